@@ -1,0 +1,371 @@
+#include "files/textdatei.hpp"
+
+#include "model/text.hpp"
+
+#include <cerrno>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <random>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
+
+namespace vornak {
+
+namespace {
+bool istZeilenende(char c) {
+    return c == '\r' || c == '\n';
+}
+} // namespace
+
+ZeilenLeser::ZeilenLeser(std::string bytes) : b_(std::move(bytes)) {}
+
+void ZeilenLeser::fehlerSetzen(const std::string& text) {
+    if (fehler_.empty()) fehler_ = text;
+}
+
+bool ZeilenLeser::dateiende() {
+    fehlerSetzen("Unerwartetes Dateiende in Zeile " + std::to_string(zeile_));
+    return false;
+}
+
+void ZeilenLeser::zeilenendeLesen() {
+    if (pos_ >= b_.size()) return;
+    if (b_[pos_] == '\r') {
+        ++pos_;
+        if (pos_ < b_.size() && b_[pos_] == '\n') ++pos_;
+        ++zeile_;
+    } else if (b_[pos_] == '\n') {
+        ++pos_;
+        ++zeile_;
+    }
+}
+
+bool ZeilenLeser::zeile(std::string& aus) {
+    if (!ok()) return false;
+    if (pos_ >= b_.size()) return dateiende();
+    const std::size_t a = pos_;
+    while (pos_ < b_.size() && !istZeilenende(b_[pos_])) ++pos_;
+    aus = cp1252ZuUtf8(std::string_view(b_).substr(a, pos_ - a));
+    zeilenendeLesen();
+    return true;
+}
+
+bool ZeilenLeser::zeilenUeberspringen(int n) {
+    for (int i = 0; i < n; ++i) {
+        if (!ok()) return false;
+        if (pos_ >= b_.size()) return dateiende();
+        while (pos_ < b_.size() && !istZeilenende(b_[pos_])) ++pos_;
+        zeilenendeLesen();
+    }
+    return ok();
+}
+
+bool ZeilenLeser::amEnde() const {
+    for (std::size_t i = pos_; i < b_.size(); ++i) {
+        const char c = b_[i];
+        if (c != ' ' && c != '\t' && !istZeilenende(c)) return false;
+    }
+    return true;
+}
+
+// One raw field: blanks and empty lines before it are skipped, a quoted field
+// runs to its closing quote (or the line end), an unquoted one to the next comma
+// or line end. The comma or line end after the field is consumed.
+bool ZeilenLeser::feld(std::string& roh, bool& inAnf) {
+    if (!ok()) return false;
+    while (pos_ < b_.size() && (b_[pos_] == ' ' || b_[pos_] == '\t' || istZeilenende(b_[pos_]))) {
+        if (istZeilenende(b_[pos_]))
+            zeilenendeLesen();
+        else
+            ++pos_;
+    }
+    if (pos_ >= b_.size()) return dateiende();
+    feldZeile_ = zeile_;
+    inAnf = false;
+    std::size_t a = pos_;
+    if (b_[pos_] == '"') {
+        inAnf = true;
+        ++pos_;
+        a = pos_;
+        while (pos_ < b_.size() && b_[pos_] != '"' && !istZeilenende(b_[pos_])) ++pos_;
+        roh.assign(b_, a, pos_ - a);
+        if (pos_ < b_.size() && b_[pos_] == '"') ++pos_;
+        // anything after the closing quote up to the separator is dropped
+        while (pos_ < b_.size() && b_[pos_] != ',' && !istZeilenende(b_[pos_])) ++pos_;
+    } else {
+        while (pos_ < b_.size() && b_[pos_] != ',' && !istZeilenende(b_[pos_])) ++pos_;
+        roh = std::string(trimme(std::string_view(b_).substr(a, pos_ - a)));
+    }
+    if (pos_ < b_.size() && b_[pos_] == ',') {
+        ++pos_;
+        // a line end right after the last comma of a line belongs to that line
+    } else {
+        zeilenendeLesen();
+    }
+    return true;
+}
+
+bool ZeilenLeser::text(std::string& aus) {
+    std::string roh;
+    bool inAnf = false;
+    if (!feld(roh, inAnf)) return false;
+    aus = cp1252ZuUtf8(roh);
+    return true;
+}
+
+namespace {
+std::string zitat(const std::string& roh) {
+    std::string t = cp1252ZuUtf8(roh);
+    if (zeichenAnzahl(t) > 40) t = links(t, 40) + "...";
+    return "'" + t + "'";
+}
+} // namespace
+
+bool ZeilenLeser::zahl(float& aus) {
+    std::string roh;
+    bool inAnf = false;
+    if (!feld(roh, inAnf)) return false;
+    if (roh.empty()) {
+        aus = 0;
+        return true;
+    }
+    float v = 0;
+    if (!zahlLesen(roh, v)) {
+        double d = 0;
+        if (zahlLesen(roh, d))
+            fehlerSetzen("Zeile " + std::to_string(feldZeile_) + ": " + zitat(roh) +
+                         " passt nicht in eine Zahl");
+        else
+            fehlerSetzen("Zeile " + std::to_string(feldZeile_) + ": " + zitat(roh) +
+                         " ist keine Zahl");
+        return false;
+    }
+    aus = v;
+    return true;
+}
+
+bool ZeilenLeser::ganz(std::int16_t& aus) {
+    std::string roh;
+    bool inAnf = false;
+    if (!feld(roh, inAnf)) return false;
+    if (roh.empty()) {
+        aus = 0;
+        return true;
+    }
+    double d = 0;
+    if (!zahlLesen(roh, d)) {
+        fehlerSetzen("Zeile " + std::to_string(feldZeile_) + ": " + zitat(roh) + " ist keine Zahl");
+        return false;
+    }
+    std::int16_t v = 0;
+    if (!rundeInt16(d, v)) {
+        fehlerSetzen("Zeile " + std::to_string(feldZeile_) + ": " + cp1252ZuUtf8(roh) +
+                     " passt nicht in eine ganze Zahl");
+        return false;
+    }
+    aus = v;
+    return true;
+}
+
+bool ZeilenLeser::wahr(std::int16_t& aus) {
+    std::string roh;
+    bool inAnf = false;
+    if (!feld(roh, inAnf)) return false;
+    const std::string g = grossAscii(roh);
+    if (g == "#TRUE#") {
+        aus = -1;
+        return true;
+    }
+    if (g == "#FALSE#" || g.empty()) {
+        aus = 0;
+        return true;
+    }
+    double d = 0;
+    if (zahlLesen(roh, d)) {
+        aus = d != 0.0 ? -1 : 0;
+        return true;
+    }
+    fehlerSetzen("Zeile " + std::to_string(feldZeile_) + ": " + zitat(roh) +
+                 " ist kein Wahrheitswert");
+    return false;
+}
+
+bool ZeilenLeser::felder(int n) {
+    std::string roh;
+    bool inAnf = false;
+    for (int i = 0; i < n; ++i)
+        if (!feld(roh, inAnf)) return false;
+    return true;
+}
+
+// ---------------------------------------------------------------------------
+
+void ZeilenSchreiber::trenner() {
+    if (felder_ > 0) s_ += ',';
+    ++felder_;
+}
+
+void ZeilenSchreiber::zeile(std::string_view s) {
+    if (felder_ > 0) ende();
+    s_ += ohneZeilenumbruch(s);
+    s_ += '\n';
+}
+
+void ZeilenSchreiber::leer(int n) {
+    if (felder_ > 0) ende();
+    for (int i = 0; i < n; ++i) s_ += '\n';
+}
+
+void ZeilenSchreiber::text(std::string_view s) {
+    trenner();
+    std::string t = ohneZeilenumbruch(s);
+    for (char& c : t)
+        if (c == '"') c = '\'';
+    s_ += '"';
+    s_ += t;
+    s_ += '"';
+}
+
+void ZeilenSchreiber::ganz(long v) {
+    trenner();
+    s_ += std::to_string(v);
+}
+
+void ZeilenSchreiber::zahl(float v) {
+    trenner();
+    s_ += zahlText(v);
+}
+
+void ZeilenSchreiber::wahr(std::int16_t v) {
+    trenner();
+    s_ += v != 0 ? "#TRUE#" : "#FALSE#";
+}
+
+void ZeilenSchreiber::auffuellen(int anzahl) {
+    while (felder_ < anzahl) ganz(0);
+}
+
+void ZeilenSchreiber::ende() {
+    s_ += '\n';
+    felder_ = 0;
+}
+
+std::string ZeilenSchreiber::bytes() const {
+    const std::string cp = utf8ZuCp1252(s_);
+    std::string out;
+    out.reserve(cp.size() + cp.size() / 16);
+    for (char c : cp) {
+        if (c == '\n') out += '\r';
+        out += c;
+    }
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+
+bool dateiLesen(const std::string& pfad, std::string& bytes, std::string& fehler) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(std::filesystem::u8path(pfad), ec)) {
+        fehler = std::strerror(EISDIR);
+        return false;
+    }
+    errno = 0;
+    std::FILE* f = std::fopen(pfad.c_str(), "rb");
+    if (!f) {
+        fehler = std::strerror(errno ? errno : ENOENT);
+        return false;
+    }
+    std::string inhalt;
+    char buf[65536];
+    for (;;) {
+        const std::size_t n = std::fread(buf, 1, sizeof buf, f);
+        inhalt.append(buf, n);
+        if (n < sizeof buf) break;
+    }
+    const bool err = std::ferror(f) != 0;
+    const int e = errno;
+    std::fclose(f);
+    if (err) {
+        fehler = std::strerror(e ? e : EIO);
+        return false;
+    }
+    bytes = std::move(inhalt);
+    return true;
+}
+
+bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std::string& fehler) {
+    namespace fs = std::filesystem;
+    const fs::path ziel = fs::u8path(pfad);
+    fs::path ordner = ziel.parent_path();
+    std::random_device rd;
+    const std::string tmpName =
+        "." + ziel.filename().u8string() + ".tmp" + std::to_string(rd() % 1000000);
+    const fs::path tmp = ordner.empty() ? fs::u8path(tmpName) : ordner / fs::u8path(tmpName);
+
+    errno = 0;
+    std::FILE* f = std::fopen(tmp.u8string().c_str(), "wb");
+    if (!f) {
+        fehler = std::strerror(errno ? errno : EACCES);
+        return false;
+    }
+    bool gut = std::fwrite(bytes.data(), 1, bytes.size(), f) == bytes.size();
+    int e = errno;
+    if (gut && std::fflush(f) != 0) {
+        gut = false;
+        e = errno;
+    }
+#ifdef _WIN32
+    if (gut && _commit(_fileno(f)) != 0) {
+        gut = false;
+        e = errno;
+    }
+#else
+    if (gut && fsync(fileno(f)) != 0) {
+        gut = false;
+        e = errno;
+    }
+#endif
+    if (std::fclose(f) != 0 && gut) {
+        gut = false;
+        e = errno;
+    }
+    if (!gut) {
+        std::error_code ec;
+        fs::remove(tmp, ec);
+        fehler = std::strerror(e ? e : EIO);
+        return false;
+    }
+    std::error_code ec;
+    fs::rename(tmp, ziel, ec);
+    if (ec) {
+        std::error_code ec2;
+        fs::remove(tmp, ec2);
+        fehler = ec.message();
+        return false;
+    }
+    return true;
+}
+
+std::string pfadVerbinden(const std::string& ordner, const std::string& name) {
+    if (ordner.empty()) return name;
+    const char letztes = ordner.back();
+    if (letztes == '/' || letztes == '\\') return ordner + name;
+#ifdef _WIN32
+    return ordner + "\\" + name;
+#else
+    return ordner + "/" + name;
+#endif
+}
+
+std::size_t dateinamenAnfang(std::string_view pfad) {
+    const auto p = pfad.find_last_of("\\/:");
+    return p == std::string_view::npos ? 0 : p + 1;
+}
+
+} // namespace vornak
