@@ -1,0 +1,20 @@
+// Import of a floor-heating data file (.df): object texts, density and
+// viscosity, read at fixed positions only.
+#pragma once
+
+#include "files/projektdatei.hpp"
+
+#include <string>
+
+namespace vornak {
+
+// Reads p.LesePfad after the caller's DatenLoeschen and file dialog. On
+// success presets the basics for water with flows per hour, clears the network
+// flag and sets lblDatei, SpeicherPfad, Obco and Geaendert = 0. On failure
+// what was read stays; presets, lblDatei and the paths are not set.
+DateiMeldung WarmoLesen(Projekt& p);
+
+// The same for a content held in memory (p.LesePfad names it in the messages).
+DateiMeldung WarmoLesenAusBytes(Projekt& p, const std::string& bytes);
+
+} // namespace vornak
