@@ -301,7 +301,7 @@ namespace {
 template <typename T> bool zahlLesenT(std::string_view s, T& aus) {
     s = trimme(s);
     if (!s.empty() && s[0] == '+') s.remove_prefix(1);
-    if (s.empty()) return false;
+    if (s.empty() || s.find_first_of("0123456789") == std::string_view::npos) return false;
     // from_chars takes neither "1." nor ".5" in every library; normalise the text.
     std::string t;
     t.reserve(s.size() + 2);
