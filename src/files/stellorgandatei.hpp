@@ -3,6 +3,7 @@
 #pragma once
 
 #include "files/projektdatei.hpp"
+#include "files/textdatei.hpp"
 
 #include <string>
 
@@ -25,5 +26,8 @@ std::string StellorganLesenAusBytes(Stellorgan& v, const std::string& bytes);
 
 // The 24 lines of a valve definition (Windows-1252, CR LF).
 std::string StellorganBytes(const Stellorgan& v);
+
+// Writes the 24-line block of one definition (valve file and project file).
+void StellorganBlockSchreiben(ZeilenSchreiber& w, const Stellorgan& v);
 
 } // namespace vornak

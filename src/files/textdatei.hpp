@@ -31,6 +31,8 @@ class ZeilenLeser {
 
     // True when nothing but blanks and line ends is left.
     bool amEnde() const;
+    // True when no byte is left at all (an empty last line still counts).
+    bool dateiEnde() const { return pos_ >= b_.size(); }
     bool ok() const { return fehler_.empty(); }
     const std::string& fehler() const { return fehler_; }
     // Line number (from 1) of the line the next read starts in.
