@@ -165,7 +165,9 @@ bool ZeilenLeser::ganz(std::int16_t& aus) {
     }
     std::int16_t v = 0;
     if (!rundeInt16(d, v)) {
-        fehlerSetzen("Zeile " + std::to_string(feldZeile_) + ": " + cp1252ZuUtf8(roh) +
+        std::string t = cp1252ZuUtf8(roh);
+        if (zeichenAnzahl(t) > 40) t = links(t, 40) + "...";
+        fehlerSetzen("Zeile " + std::to_string(feldZeile_) + ": " + t +
                      " passt nicht in eine ganze Zahl");
         return false;
     }
@@ -301,7 +303,21 @@ bool dateiLesen(const std::string& pfad, std::string& bytes, std::string& fehler
 
 bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std::string& fehler) {
     namespace fs = std::filesystem;
-    const fs::path ziel = fs::u8path(pfad);
+    fs::path ziel = fs::u8path(pfad);
+    {
+        // A link is followed so that the file it names is replaced, not the link.
+        std::error_code ec;
+        if (fs::is_symlink(ziel, ec)) {
+            const fs::path echt = fs::weakly_canonical(ziel, ec);
+            if (!ec) ziel = echt;
+        }
+        // Only a regular file may be replaced: a folder or a device stays.
+        const fs::file_status st = fs::status(ziel, ec);
+        if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
+            fehler = std::strerror(fs::is_directory(st) ? EISDIR : EINVAL);
+            return false;
+        }
+    }
     fs::path ordner = ziel.parent_path();
     std::random_device rd;
     const std::string tmpName =
