@@ -1,0 +1,259 @@
+#include "cli/batch.hpp"
+
+#include "calc/berechnung.hpp"
+#include "files/projektdatei.hpp"
+#include "files/startdateien.hpp"
+#include "model/projekt.hpp"
+
+#include <exception>
+#include <filesystem>
+#include <iostream>
+#include <new>
+#include <ostream>
+#include <system_error>
+
+#ifdef __linux__
+#include <climits>
+#include <unistd.h>
+#endif
+
+namespace vornak {
+
+namespace {
+
+constexpr const char* kAufruf =
+    "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
+    "       vornak --help | --version\n";
+
+constexpr const char* kHilfe =
+    "Aufruf: vornak [PROJEKT.dp]       öffnet das Projekt im Hauptfenster\n"
+    "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
+    "       vornak --help | --version\n"
+    "\n"
+    "Ohne Fenster:\n"
+    "  --calc EIN.dp  liest die Startdateien aus dem Programmordner und das Projekt\n"
+    "                 EIN.dp und berechnet das Netz N-mal nacheinander, damit Stränge,\n"
+    "                 deren Referenzstrang eine höhere Nummer hat, aktuelle Werte sehen\n"
+    "  --out AUS.dp   speichert das berechnete Projekt als AUS.dp\n"
+    "  --messages     gibt die Meldungen des letzten Durchgangs in UTF-8 aus, in der\n"
+    "                 Reihenfolge der Berechnung, eine Zeile je Meldungszeile mit Text:\n"
+    "                   S<TAB>N<TAB>Fehler<TAB>Hinweis   Teilstrecke N von Strang S\n"
+    "                   S<TAB>0<TAB>Fehler<TAB>Warnung   Strang S\n"
+    "                   0<TAB>0<TAB>Meldung<TAB>         Netz\n"
+    "                 Ein Abbruch (\"Fehler ...\") steht in der Fehlerspalte.\n"
+    "  --passes N     Anzahl der Durchgänge, 1 bis 1000 (Vorgabe 2)\n"
+    "  --help         diese Hilfe\n"
+    "  --version      die Versionskennung\n"
+    "\n"
+    "Exit-Status: 0 Netz OK, 1 Netz unvollständig oder fehlerhaft,\n"
+    "             2 Aufruf- oder Dateifehler (Meldung auf der Fehlerausgabe).\n";
+
+bool istOption(const std::string& a) {
+    return a.size() >= 2 && a[0] == '-' && a[1] == '-';
+}
+
+// A whole decimal number in 1..kDurchgaengeMax, nothing else.
+bool durchgaengeLesen(const std::string& s, int& aus) {
+    if (s.empty() || s.size() > 4) return false;
+    int v = 0;
+    for (char c : s) {
+        if (c < '0' || c > '9') return false;
+        v = v * 10 + (c - '0');
+    }
+    if (v < 1 || v > kDurchgaengeMax) return false;
+    aus = v;
+    return true;
+}
+
+// A column of a message line: tabs and line breaks of a text (a point name
+// read from a file may hold one) would split the line, so they become blanks.
+std::string spalte(const std::string& s) {
+    std::string r = s;
+    for (char& c : r)
+        if (c == '\t' || c == '\r' || c == '\n') c = ' ';
+    return r;
+}
+
+std::string absolut(const std::string& pfad) {
+    std::error_code ec;
+    const std::filesystem::path p = std::filesystem::absolute(pfad, ec);
+    return ec ? pfad : p.string();
+}
+
+int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream& aus,
+            std::ostream& fehler) {
+    Projekt p;
+    p.ProgPfad = ordner;
+    DateiMeldung m = StartdateienLesen(p, ordner);
+    if (!m.ok) {
+        fehler << m.text << '\n';
+        return kStatusAufrufFehler;
+    }
+    p.LesePfad = absolut(auftrag.ein);
+    m = ProjektLesen(p);
+    if (!m.ok) {
+        fehler << m.text << '\n';
+        return kStatusAufrufFehler;
+    }
+
+    // Every pass but the last runs without a receiver; the last one collects
+    // its findings in the order the calculations ran.
+    std::string zeilen;
+    bool abgebrochen = false;
+    const BerichtEmpfaenger empfaenger = [&](int S, int N, const Bericht& b) {
+        if (!b.abbruch.empty()) abgebrochen = true;
+        const std::string fehlerSpalte = b.fehler + b.abbruch;
+        if (fehlerSpalte.empty() && b.hinweis.empty()) return;
+        zeilen += std::to_string(S) + '\t' + std::to_string(N) + '\t' + spalte(fehlerSpalte) +
+                  '\t' + spalte(b.hinweis) + '\n';
+    };
+    for (int i = 1; i < auftrag.durchgaenge; ++i) NetzBerechnen(p);
+    const Bericht netz = NetzBerechnen(p, empfaenger);
+    if (!netz.abbruch.empty()) abgebrochen = true;
+
+    if (!auftrag.aus.empty()) {
+        p.SpeicherPfad = absolut(auftrag.aus);
+        m = ProjektSpeichern(p);
+        if (!m.ok) {
+            fehler << m.text << '\n';
+            return kStatusAufrufFehler;
+        }
+    }
+    if (auftrag.meldungen) aus << zeilen << std::flush;
+
+    // A calculation that ended by a failure did not finish its checks: its
+    // network flag is not to be trusted.
+    return p.T(0, 0).Ok == kTrue && !abgebrochen ? kStatusNetzOk : kStatusNetzFehler;
+}
+
+} // namespace
+
+bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag& auftrag,
+                         std::string& fehler) {
+    auftrag = BatchAuftrag{};
+    if (argumente.empty()) {
+        fehler = "keine Option angegeben";
+        return false;
+    }
+    const std::string& erste = argumente[0];
+    if (erste == "--help" || erste == "--version") {
+        if (argumente.size() > 1) {
+            fehler = erste + " steht allein";
+            return false;
+        }
+        auftrag.art = erste == "--help" ? BatchAuftrag::Art::Hilfe : BatchAuftrag::Art::Version;
+        return true;
+    }
+    bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
+    for (std::size_t i = 0; i < argumente.size(); ++i) {
+        const std::string& a = argumente[i];
+        auto wert = [&](bool& schon, std::string& ziel, const char* was) {
+            if (schon) {
+                fehler = a + " ist doppelt angegeben";
+                return false;
+            }
+            schon = true;
+            if (i + 1 >= argumente.size() || argumente[i + 1].empty() ||
+                istOption(argumente[i + 1])) {
+                fehler = a + " braucht " + was;
+                return false;
+            }
+            ziel = argumente[++i];
+            return true;
+        };
+        if (a == "--calc") {
+            if (!wert(hatCalc, auftrag.ein, "einen Dateinamen")) return false;
+        } else if (a == "--out") {
+            if (!wert(hatOut, auftrag.aus, "einen Dateinamen")) return false;
+        } else if (a == "--passes") {
+            std::string n;
+            if (!wert(hatPasses, n, "eine Anzahl")) return false;
+            if (!durchgaengeLesen(n, auftrag.durchgaenge)) {
+                fehler = "--passes braucht eine ganze Zahl von 1 bis " +
+                         std::to_string(kDurchgaengeMax) + ", nicht \"" + n + "\"";
+                return false;
+            }
+        } else if (a == "--messages") {
+            if (hatMessages) {
+                fehler = a + " ist doppelt angegeben";
+                return false;
+            }
+            hatMessages = true;
+            auftrag.meldungen = true;
+        } else if (a == "--help" || a == "--version") {
+            fehler = a + " steht allein";
+            return false;
+        } else if (istOption(a)) {
+            fehler = "unbekannte Option " + a;
+            return false;
+        } else {
+            fehler = "überzähliges Argument " + a;
+            return false;
+        }
+    }
+    if (!hatCalc) {
+        fehler = "--calc fehlt";
+        return false;
+    }
+    return true;
+}
+
+int BatchAusfuehren(const std::vector<std::string>& argumente, const std::string& ordner,
+                    std::ostream& aus, std::ostream& fehler) {
+    BatchAuftrag auftrag;
+    std::string grund;
+    if (!BatchArgumenteLesen(argumente, auftrag, grund)) {
+        fehler << "vornak: " << grund << '\n' << kAufruf;
+        return kStatusAufrufFehler;
+    }
+    switch (auftrag.art) {
+    case BatchAuftrag::Art::Hilfe:
+        aus << kHilfe << std::flush;
+        return kStatusNetzOk;
+    case BatchAuftrag::Art::Version:
+        aus << kVersionTag << '\n' << std::flush;
+        return kStatusNetzOk;
+    case BatchAuftrag::Art::Rechnen:
+        break;
+    }
+    try {
+        return rechnen(auftrag, ordner, aus, fehler);
+    } catch (const std::bad_alloc&) {
+        fehler << "Fehler: zu wenig Speicher\n";
+    } catch (const std::exception& e) {
+        fehler << "Fehler: " << e.what() << '\n';
+    }
+    return kStatusAufrufFehler;
+}
+
+std::string ProgrammOrdner(const char* argv0) {
+    namespace fs = std::filesystem;
+    std::string datei;
+#ifdef __linux__
+    char buf[PATH_MAX];
+    const ssize_t n = ::readlink("/proc/self/exe", buf, sizeof buf);
+    if (n > 0 && static_cast<std::size_t>(n) < sizeof buf)
+        datei.assign(buf, static_cast<std::size_t>(n));
+#endif
+    if (datei.empty() && argv0 != nullptr) datei = argv0;
+    std::error_code ec;
+    fs::path ordner = fs::path(datei).parent_path();
+    if (ordner.empty()) ordner = ".";
+    const fs::path abs = fs::absolute(ordner, ec);
+    if (!ec) ordner = abs;
+    return ordner.lexically_normal().string();
+}
+
+} // namespace vornak
+
+int batchMain(int argc, char** argv) {
+    std::vector<std::string> argumente;
+    for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i] != nullptr ? argv[i] : "");
+    try {
+        return vornak::BatchAusfuehren(
+            argumente, vornak::ProgrammOrdner(argc > 0 ? argv[0] : nullptr), std::cout, std::cerr);
+    } catch (...) {
+        std::cerr << "Fehler beim Start des Stapelbetriebs\n";
+        return vornak::kStatusAufrufFehler;
+    }
+}
