@@ -1,0 +1,70 @@
+// Helpers shared by the calculation sources (not used outside src/calc).
+#pragma once
+
+#include "calc/bericht.hpp"
+#include "calc/reibung.hpp"
+#include "calc/texte.hpp"
+#include "model/projekt.hpp"
+
+#include <cmath>
+
+namespace vornak::intern {
+
+// Ends the running calculation; caught by the calculation's entry point, which
+// turns it into the failure text "Fehler " + beschreibung.
+struct Abbruch {
+    const char* beschreibung;
+};
+
+[[noreturn]] inline void abbrechen(const char* beschreibung) {
+    throw Abbruch{beschreibung};
+}
+
+const char* beschreibung(Rechenfehler f);
+
+inline double d(Real v) {
+    return static_cast<double>(v);
+}
+
+// Smallest magnitude that no longer rounds to a finite single: 2^128 - 2^103.
+constexpr double kRealGrenze = 0x1.ffffffp+127;
+
+// A value evaluated in double, rounded to single precision for storing. An
+// overflow to infinity (or a value that is no number) ends the calculation.
+inline Real real(double v) {
+    if (std::fabs(v) < kRealGrenze) return static_cast<Real>(v);
+    abbrechen(std::isnan(v) ? texte::kUngueltigeZahl : texte::kUeberlauf);
+}
+
+// The section count of strand S as a loop bound and row index: NTs read into
+// 0..50 (a value from a file may lie outside).
+inline int anzahlTs(const Projekt& p, int S) {
+    const int n = p.St(S).NTs;
+    return n < 0 ? 0 : (n > kMaxN ? kMaxN : n);
+}
+
+// The end point of strand S: the point at the end of its last section (its
+// start point when it has none).
+inline const std::string& endpunkt(const Projekt& p, int S) {
+    return p.T(anzahlTs(p, S), S).Pte;
+}
+
+// Remembers, during one network calculation, what the search of the reference
+// points found for the strand being computed. The points of a strand and of its
+// reference strand do not change while the network calculation runs, so the
+// search gives the same answer for every section of the strand.
+struct RefSuche {
+    int strang = 0; // 0: nothing remembered
+    int stref = 0;
+    int nts = 0;
+    Int refVon = 0;
+    Int refBis = 0;
+};
+
+// The preset step (see NcalcVE); a failure is thrown as Abbruch.
+void ncalcVE(Projekt& p, int S, int N, Bericht& b);
+
+// The section calculation; `suche` is given by the network calculation only.
+Bericht ncalc(Projekt& p, int S, int N, RefSuche* suche);
+
+} // namespace vornak::intern

@@ -1,0 +1,97 @@
+// The strand calculation: sums of the sections into row 0, the strand flag,
+// repeated points, the checks against the reference strand and the flow check.
+#include "calc/berechnung.hpp"
+#include "calc/intern.hpp"
+
+#include <cmath>
+
+namespace vornak {
+
+namespace {
+
+using intern::d;
+using intern::real;
+
+void strangRechnen(Projekt& p, int S, Bericht& b) {
+    Teilstrecke& kopf = p.T(0, S);
+    const int n = intern::anzahlTs(p, S);
+    // 2.
+    kopf.Mp = kopf.Vp = kopf.Dpl = kopf.Dpz = kopf.Dpk = kopf.Dp = kopf.Lang = kopf.Vol = 0;
+    kopf.Ok = kTrue;
+    // 3. Sums in section order, repeated points.
+    for (int N = 1; N <= n; ++N) {
+        const Teilstrecke& t = p.T(N, S);
+        kopf.Mp = real(d(kopf.Mp) + d(t.Mp));
+        kopf.Vp = real(d(kopf.Vp) + d(t.Vp));
+        kopf.Dpl = real(d(kopf.Dpl) + d(t.Dpl));
+        kopf.Dpz = real(d(kopf.Dpz) + d(t.Dpz));
+        kopf.Dpk = real(d(kopf.Dpk) + d(t.Dpk));
+        kopf.Dp = real(d(kopf.Dp) + d(t.Dp));
+        kopf.Lang = real(d(kopf.Lang) + d(t.Lang));
+        kopf.Vol = real(d(kopf.Vol) + d(t.Vol));
+        if (t.Ok == kFalse) kopf.Ok = kFalse;
+        const std::string& anfang = p.T(N - 1, S).Pte;
+        for (int J = N; J <= n; ++J) {
+            const std::string& pj = p.T(J, S).Pte;
+            if (pj == anfang && !pj.empty()) {
+                b.hinweisMelden(texte::punktMehrfach(pj));
+                break;
+            }
+        }
+    }
+    // 4. A faulty section: red line, no text.
+    if (kopf.Ok == kFalse) b.fehlerRot = true;
+    // 5. Reference checks; all five are made.
+    const int R = p.St(S).Stref;
+    if (R > 0) {
+        if (R > kMaxS) intern::abbrechen(texte::kRefNrBereich);
+        const int nR = intern::anzahlTs(p, R);
+        const std::string& anfang = p.T(0, S).Pte;
+        const std::string& ende = p.T(n, S).Pte;
+        auto fehler = [&](const std::string& text) {
+            b.fehlerMelden(text);
+            kopf.Ok = kFalse;
+        };
+        bool gefunden = false;
+        for (int I = 0; I <= nR - 1 && !gefunden; ++I) gefunden = p.T(I, R).Pte == anfang;
+        if (!gefunden) fehler(texte::kStrangAnfangFehlt);
+        gefunden = false;
+        for (int J = 1; J <= nR && !gefunden; ++J) gefunden = p.T(J, R).Pte == ende;
+        if (!gefunden) fehler(texte::kStrangEndeFehlt);
+        if (anfang.empty() || ende.empty()) fehler(texte::kPunkteBezeichnen);
+        if (R == S) fehler(texte::kSelbstReferenz);
+        if (nR == 0 && R != S) fehler(texte::referenzNichtVorhanden(R));
+    }
+    // 6. Is S the reference strand of another strand?
+    bool istReferenz = false;
+    for (int i = 1; i <= kMaxS && !istReferenz; ++i)
+        istReferenz = i != S && p.St(i).Stref == S;
+    // 7. Flow uniformity of a strand that is nobody's reference.
+    const double mp1 = d(p.T(1, S).Mp);
+    if (!istReferenz && mp1 > 0) {
+        for (int N = 1; N <= n; ++N) {
+            if (std::fabs(d(p.T(N, S).Mp) - mp1) / mp1 > 0.004) {
+                b.hinweisMelden(texte::kVerschiedeneDurchfluesse);
+                break;
+            }
+        }
+    }
+}
+
+} // namespace
+
+Bericht StrangBerechnen(Projekt& p, int S) {
+    Bericht b;
+    if (S < 1 || S > kMaxS) {
+        b.abbruch = texte::fehler(texte::kStrangNrBereich);
+        return b;
+    }
+    try {
+        strangRechnen(p, S, b);
+    } catch (const intern::Abbruch& a) {
+        b.abbruch = texte::fehler(a.beschreibung);
+    }
+    return b;
+}
+
+} // namespace vornak

@@ -1,0 +1,138 @@
+// The message texts of the hydraulic calculation, exactly as the windows show
+// them (leading and trailing blanks included), and the builders of the texts
+// that carry numbers and point names.
+#pragma once
+
+#include <string>
+
+namespace vornak::texte {
+
+// --- Section calculation: errors (error line, section Ok = 0) --------------
+inline constexpr const char* kGrundlagenInkorrekt = " Grundlagen inkorrekt";
+inline constexpr const char* kDurchfluss = " unzulässiger Durchfluss  ";
+inline constexpr const char* kSeitenlaenge = " unzulässige Seitenlänge  ";
+inline constexpr const char* kUmfang = " unzulässiger Umfang  ";
+inline constexpr const char* kFlaeche = " unzulässige Fläche  ";
+inline constexpr const char* kHydrDurchmesser = " unzulässiger hydraulischer Durchmesser  ";
+inline constexpr const char* kRauigkeit = " unzulässige Rauigkeit  ";
+inline constexpr const char* kReynolds = " unzulässige Reynoldszahl  ";
+inline constexpr const char* kKvWert = " unzulässiger kv-Wert  ";
+inline constexpr const char* kKleineDruckdifferenz = " zu kleine Druckdifferenz  ";
+inline constexpr const char* kMehrereDpRef =
+    " mehrere 'dp aus Referenzstrang' im Strang unzulässig  ";
+inline constexpr const char* kReferenzstrangNr = " unzulässige Referenzstrang-Nr  ";
+inline constexpr const char* kStrangZuGross = " Druckverlust aktueller Strang zu gross  ";
+inline constexpr const char* kKeineBezeichnung = " keine Bezeichnung  ";
+inline constexpr const char* kKleinesStellorgan = " zu kleines Stellorgan  ";
+
+// --- Section calculation: notices (notice line, Ok untouched) --------------
+inline constexpr const char* kNichtGeoeffnet = " Stellorgan nicht geöffnet  ";
+inline constexpr const char* kGrossesStellorgan = " zu grosses Stellorgan  ";
+
+// The preset label when the need exceeds every step bound.
+inline constexpr const char* kMaxi = "MAXI";
+
+// The flow regimes.
+inline constexpr const char* kLaminar = "Laminar";
+inline constexpr const char* kKritisch = "Kritisch";
+inline constexpr const char* kTurbulent = "Turbulent";
+
+// --- Points, reference strand and flow balance (inside the section calculation)
+inline constexpr const char* kPunktbezeichnung = " Punktbezeichnung inkorrekt  ";
+inline constexpr const char* kAnfangNebenstrang = " Anfangspunkt Nebenstrang fehlt  ";
+inline constexpr const char* kEndeNebenstrang = " Endpunkt Nebenstrang fehlt  ";
+inline constexpr const char* kVerkehrteReihenfolge = " verkehrte Punktreihenfolge  ";
+inline constexpr const char* kAnfangFehltImRef =
+    " Anfangspunkt aktueller Strang fehlt im Referenzstrang  ";
+inline constexpr const char* kEndeFehltImRef =
+    " Endpunkt aktueller Strang fehlt im Referenzstrang  ";
+inline constexpr const char* kDpRefNichtBerechenbar =
+    " Druckverlust im Referenzstrang nicht berechenbar  ";
+inline constexpr const char* kBilanzAnfangspunktFrage = " Strombilanz Anfangspunkt?  ";
+
+inline std::string nichtAnschliessbar(long strang, const std::string& punkt, long s) {
+    return " Strang " + std::to_string(strang) + " nicht an Punkt " + punkt + " (S" +
+           std::to_string(s) + ") anschliessbar  ";
+}
+inline std::string bilanzVerteilpunktFrage(const std::string& p) {
+    return " Strombilanz Verteilpunkt " + p + "?  ";
+}
+inline std::string bilanzVerteilpunkt(const std::string& p) {
+    return " Strombilanz inkorrekt Verteilpunkt " + p + "  ";
+}
+inline std::string bilanzMischpunktFrage(const std::string& p) {
+    return " Strombilanz Mischpunkt " + p + "?  ";
+}
+inline std::string bilanzMischpunkt(const std::string& p) {
+    return " Strombilanz inkorrekt Mischpunkt " + p + "  ";
+}
+inline std::string bilanzAnfangspunkt(const std::string& p) {
+    return " Strombilanz Anfangspunkt " + p + "  ";
+}
+inline std::string bilanzEndpunkt(const std::string& p) {
+    return " Strombilanz Endpunkt " + p + "  ";
+}
+
+// --- Strand calculation --------------------------------------------------
+inline constexpr const char* kStrangAnfangFehlt =
+    " Anfangspunkt aktueller Strang fehlt im Referenzstrang.  ";
+inline constexpr const char* kStrangEndeFehlt =
+    " Endpunkt aktueller Strang fehlt im Referenzstrang.  ";
+inline constexpr const char* kPunkteBezeichnen =
+    " Anfangs- und Endpunkt aktueller Strang bezeichnen.  ";
+inline constexpr const char* kSelbstReferenz =
+    " Der aktuelle Strang kann nicht Referenzstrang sein.  ";
+inline constexpr const char* kVerschiedeneDurchfluesse =
+    " Im aktuellen Strang sind verschiedene Durchflüsse vorhanden  ";
+
+inline std::string punktMehrfach(const std::string& p) {
+    return " Punkt " + p + " ist mehrfach vorhanden  ";
+}
+inline std::string referenzNichtVorhanden(long r) {
+    return " Referenzstrang Sref=" + std::to_string(r) + " nicht vorhanden.  ";
+}
+
+// --- Network calculation -------------------------------------------------
+inline constexpr const char* kKvStandardInkorrekt = " kv-Standard inkorrekt.  ";
+inline constexpr const char* kKvStandardInkompatibel =
+    " kv-Standard inkompatibel zu geöffnetem Ventil.  ";
+
+inline std::string zuLangeStrangBez(long i) {
+    return " Zu lange Strang-Bez, in Strang " + std::to_string(i) + ".  ";
+}
+// `dref` is the reference pressure difference already rounded to whole Pa, as digits.
+inline std::string strangKleiner(long s, long r, const std::string& dref) {
+    return " Druckverlust Strang " + std::to_string(s) +
+           " ist kleiner als Druckverlust im Referenzstrang " + std::to_string(r) + " (" + dref +
+           " Pa).  ";
+}
+inline std::string strangGroesser(long s, long r, const std::string& dref) {
+    return " Druckverlust Strang " + std::to_string(s) +
+           " ist grösser als Druckverlust im Referenzstrang " + std::to_string(r) + " (" + dref +
+           " Pa).  ";
+}
+inline std::string dpRefUnzulaessig(long r) {
+    return " Unzulässiger Druckverlust im Referenzstrang " + std::to_string(r) +
+           " oder fehlerhafte Punktbezeichnung.  ";
+}
+inline std::string referenzNrInStrang(long s) {
+    return " Unzulässige Referenzstrang-Nr in Strang " + std::to_string(s) + ".  ";
+}
+
+// --- Failures: "Fehler " + a short description ----------------------------
+inline constexpr const char* kFehler = "Fehler ";
+inline constexpr const char* kUeberlauf = "Überlauf";
+inline constexpr const char* kDivisionNull = "Division durch Null";
+inline constexpr const char* kLogarithmus = "Logarithmus einer nicht positiven Zahl";
+inline constexpr const char* kWurzel = "Wurzel aus einer negativen Zahl";
+inline constexpr const char* kUngueltigeZahl = "ungültiges Rechenergebnis";
+inline constexpr const char* kRefNrBereich = "Referenzstrang-Nr ausserhalb von 1 bis 120";
+inline constexpr const char* kStrangNrBereich = "Strang-Nr ausserhalb von 1 bis 120";
+inline constexpr const char* kTeilstreckeNrBereich = "Teilstrecken-Nr ausserhalb von 1 bis 50";
+inline constexpr const char* kGanzzahlUeberlauf = "Überlauf einer Ganzzahl";
+
+inline std::string fehler(const char* beschreibung) {
+    return std::string(kFehler) + beschreibung;
+}
+
+} // namespace vornak::texte
