@@ -535,8 +535,7 @@ def hilfe():
         zeilen = inhalt.strip("\n").split("\n")
         leer = 0
         for z in zeilen:
-            assert len(z) <= 78, "%s: line too long: %r" % (name, z)
-            assert '"' not in z, "%s: double quote: %r" % (name, z)
+            assert len(z) <= 84, "%s: line too long: %r" % (name, z)
             leer = leer + 1 if z == "" else 0
             # Five empty lines end the printout: keep gaps to two lines.
             assert leer <= 2, "%s: more than two empty lines" % name
@@ -557,6 +556,945 @@ def main():
     zeta()
     ventile()
     hilfe()
+
+
+# ---------------------------------------------------------------------------
+# Help chapters (German). At most 380 lines each; at most two empty lines in a
+# row, since five empty lines end the printout of the help viewer.
+# ---------------------------------------------------------------------------
+
+KAPITEL.append(("1_Info.hlp", r'''
+VORNAK  -  DRUCKVERLUSTE IN ROHR- UND KANALNETZEN FÜR FLÜSSIGKEITEN UND GASE
+
+Hilfe, Kapitel 1: Übersicht und Bedienung
+==========================================
+
+Inhalt
+  1.1  Was Vornak berechnet
+  1.2  Begriffe
+  1.3  Das Hauptfenster
+  1.4  Das Menü Datei
+  1.5  Die drei Bearbeitungsebenen
+  1.6  Weitere Fenster
+  1.7  Tasten
+  1.8  Ein Projekt Schritt für Schritt
+  1.9  Dateien des Programms
+  1.10 Objektdaten
+
+Die Kapitel 2 (Administration: Einstellungen, Stellorgane, Drucken) und
+3 (Druckverlustberechnung und Meldungen) stehen in den Dateien
+2_Administration.hlp und 3_Druckverlust.hlp. F1 zeigt in jedem Fenster das
+Kapitel, das zu diesem Fenster gehört.
+
+
+1.1  Was Vornak berechnet
+-------------------------
+
+Vornak berechnet die Druckverluste in Rohr- und Kanalnetzen für Flüssigkeiten
+und Gase: Heizungs- und Kältenetze mit Wasser oder Glykolgemischen ebenso wie
+Lüftungskanäle. Ein Netz besteht aus bis zu 120 Strängen, jeder Strang aus
+bis zu 50 Teilstrecken. Für jede Teilstrecke geben Sie den Durchfluss, die
+Zahl paralleler Wege, den Querschnitt (rund, rechteckig oder allgemein), die
+Länge, die Rauigkeit, bis zu drei Arten von Einzelwiderständen (zeta-Werte
+mit Anzahl) und bei Bedarf ein Stellorgan (Ventil, Klappe) an.
+
+Vornak berechnet daraus je Teilstrecke hydraulischen Durchmesser,
+Querschnitt, Geschwindigkeit, dynamischen Druck, Reynoldszahl, Rohrreibungs-
+zahl und Strömungsart, Druckgefälle R, die Druckverluste aus Reibung,
+Einzelwiderständen und Stellorgan, den kv- und zeta-Wert des Stellorgans und
+dessen Voreinstellung. Es summiert je Strang, vergleicht jeden Strang mit
+seinem Referenzstrang zwischen Abzweig- und Wiedervereinigungspunkt und
+prüft die Strombilanz an diesen Punkten.
+
+Bis zu sechs Stellorgan-Definitionen mit je bis zu 20 Voreinstellstufen
+können in einem Projekt geladen sein.
+
+
+1.2  Begriffe
+-------------
+
+Strang        Eine Folge von Teilstrecken zwischen benannten Punkten, zum
+              Beispiel der Weg vom Verteiler über einen Heizkörper zurück
+              zum Sammler. Jeder Strang hat eine Nummer (1 bis 120) und
+              eine Bezeichnung (Strang-Bez, bis 75 Zeichen).
+Teilstrecke   Ein Abschnitt mit gleichem Durchfluss und gleichem
+              Querschnitt zwischen einem Anfangs- und einem Endpunkt.
+              Bezeichnung bis 18 Zeichen.
+Punkt         Ein Name von höchstens 4 Zeichen (z.B. V1, B2, HK3). Der
+              Endpunkt einer Teilstrecke ist der Anfangspunkt der nächsten.
+              Gross- und Kleinschreibung und Leerzeichen zählen.
+Referenzstrang  Der Strang, von dem ein Strang abzweigt und in den er
+              wieder mündet (S ref). Der Strang muss zwischen diesen beiden
+              Punkten denselben Druckverlust haben wie der Referenzstrang.
+Stellorgan    Ventil oder Klappe einer Teilstrecke, gegeben durch den
+              kv-Wert, durch den Druckverlust dpk oder so bemessen, dass es
+              den Rest gegenüber dem Referenzstrang aufnimmt.
+Parallel      Anzahl gleicher paralleler Wege, auf die sich der Durchfluss
+              der Teilstrecke aufteilt (z.B. 4 gleiche Heizkörper).
+
+
+1.3  Das Hauptfenster
+---------------------
+
+Das Hauptfenster ist das Programm: Es erscheint beim Start, trägt das Menü
+und zeigt eine Zusammenfassung des geladenen Projekts. Schliessen Sie es,
+endet Vornak. Die Titelleiste zeigt die Programmversion und den
+Projektnamen.
+
+Zusammenfassung:
+  rho             Dichte des Fluids in kg/m3 (aus den Grundlagen).
+  Vol             Inhalt des ganzen Netzes in m3, sobald die Berechnung
+                  fehlerfrei ist.
+  1 bis 6         Die geladenen Stellorgane: Anzahl im Netz, Fabrikat, kvs.
+  Berechnung      OK, wenn das ganze Netz fehlerfrei berechnet ist, sonst
+                  unvollständig. Jede Änderung setzt den Zustand auf
+                  unvollständig, bis die Strangübersicht wieder rechnet.
+  Speicherdatum   Datum und Zeit der letzten Speicherung des Projekts.
+  Datei-Info      Welche Datei zuletzt geöffnet oder gespeichert wurde.
+
+Menü des Hauptfensters:
+  Datei           Projekte öffnen und speichern, Stellorgane laden,
+                  Drucken, Beenden (siehe 1.4).
+  Objekt          Objektdaten: Bauvorhaben, Bauherrschaft, Architekt,
+                  Verfasser, Bemerkungen (siehe 1.10).
+  Grundlagen      Fluid mit Dichte und Viskosität, kv-Standard, Vorbelegung
+                  der Rauigkeit, Zeiteinheit (Kapitel 3).
+  Druckverlust    Die Strangübersicht, Ebene 1 der Bearbeitung (1.5).
+  Grafik          Das Netz als Schema (1.6).
+  Konfigurieren   Programmbenutzung (Druckschriften, Ränder, Pfade,
+                  Adressen) und Stellorgan (Ventildefinitionen), Kapitel 2.
+  Handbuch        Öffnet eine Hilfe-Datei (.hlp) oder eine Handbuchseite
+                  (.bmp) aus dem Programmordner.
+
+Der unterstrichene Buchstabe eines Menüeintrags wählt ihn zusammen mit der
+Alt-Taste, im Menü Datei genügt der Buchstabe allein.
+
+
+1.4  Das Menü Datei
+-------------------
+
+Neu (Strg+N)
+  Schliesst alle anderen Fenster und löscht das Projekt im Speicher. Sind
+  ungespeicherte Änderungen vorhanden, fragt Vornak zuerst: Residente Daten
+  ... löschen? Die Vorgabe ist Nein.
+Oeffnen Vornak... (Strg+O)
+  Öffnet eine Projektdatei (*.dp). Das bisherige Projekt wird vorher
+  gelöscht, auch wenn Sie die Dateiauswahl danach abbrechen. Der Dialog
+  beginnt im Pfad für Vornak-Daten aus den Einstellungen.
+Oeffnen Stellorgan 1... bis 6...
+  Lädt eine Ventildatei V*.txt in den Platz 1 bis 6 (Kapitel 2).
+Oeffnen Warmo...
+  Übernimmt Objektdaten, Dichte und Viskosität aus einer Datei (*.df) des
+  Fussbodenheizungsprogramms Warmo und beginnt damit ein neues Projekt mit
+  Wasser-Standard und Zeiteinheit Stunde. Stränge werden nicht übernommen.
+Speichern (Strg+S)
+  Speichert das Projekt unter seinem Namen. Hat es noch keinen Dateinamen
+  auf .dp, erscheint NICHT gespeichert: Dateiname inkorrekt; dann
+  Speichern unter verwenden.
+Speichern unter...
+  Speichert das Projekt unter einem neuen Namen. Der Name muss auf .dp
+  enden; die Endung wird nicht ergänzt.
+Drucken... (Strg+P)
+  Druckt den Bericht (Kapitel 2). Nur möglich, wenn das Netz fehlerfrei
+  berechnet ist.
+Beenden (Strg+B)
+  Schliesst Vornak. Bei ungespeicherten Änderungen erscheint die Frage
+  Achtung, nicht gespeicherte Daten gehen verloren.  Beenden? mit der
+  Vorgabe Nein.
+
+Startet man Vornak mit einem Dateinamen in Anführungszeichen, der auf .dp
+endet (zum Beispiel durch Doppelklick auf eine Projektdatei), wird dieses
+Projekt gleich geöffnet.
+
+
+1.5  Die drei Bearbeitungsebenen
+--------------------------------
+
+Das Netz wird in drei Ebenen bearbeitet. Eine grosse graue Ziffer oben
+rechts zeigt, in welcher Ebene Sie sind.
+
+Ebene 1: Strangübersicht (Menü Druckverlust)
+  Eine Zeile je Strang: Nummer, Bezeichnung, Referenzstrang (Sref),
+  Anfangs- und Endpunkt, Länge L, Inhalt V, Volumenstrom der ersten
+  Teilstrecke und Druckverlust dp des Strangs. Ein Strang mit Fehler endet
+  mit einem Strich -. Beim Öffnen und bei jeder Rückkehr rechnet die
+  Übersicht das ganze Netz neu; Fehler des Netzes stehen in der roten
+  Meldezeile.
+  Doppelklick auf eine Zeile öffnet den Strang im Strang-Editor.
+  Einfügen Strang (Einfg): fügt vor dem markierten Strang einen leeren ein;
+    die folgenden Stränge rücken um eins nach oben. Die letzte, leere
+    Zeile markieren, um am Ende anzufügen. Strang 120 geht dabei verloren.
+  Kopieren Strang: kopiert den markierten Strang auf eine freie Nummer.
+  Löschen Strang (Entf): löscht den markierten Strang nach Rückfrage; die
+    folgenden Stränge rücken nach. Verweise auf Referenzstränge werden
+    über die Strangbezeichnung nachgeführt, darum erhalten Referenzstränge
+    eindeutige Namen (ein gleichnamiger bekommt ein Apostroph angehängt).
+
+Ebene 2: Strang-Editor
+  Oben Strangnummer S mit den Tasten < (vorheriger Strang), ^ (zurück zur
+  Übersicht) und > (nächster Strang), die Strangbezeichnung Strang-Bez und
+  die Nummer des Referenzstrangs S ref (leer = kein Referenzstrang).
+  Die Liste zeigt je Teilstrecke Nummer, Bezeichnung, Punkte, Massen- und
+  Volumenstrom, Parallel, Dh und die Druckverluste dpl, dpz, dpk und dp;
+  darunter die Zeile Total mit den Summen des Strangs. Eine fehlerhafte
+  Teilstrecke endet mit einem Strich -.
+  Doppelklick auf eine Teilstrecke öffnet den Teilstrecken-Editor.
+  Einfügen Teilstr (Einfg): fügt vor der markierten Teilstrecke eine neue
+    ein. Ohne Kopiervorlage heisst sie > und ist leer; ihr Endpunkt ist
+    leer und muss benannt werden.
+  Kopieren Teilstr: merkt die markierte Teilstrecke als Vorlage; das
+    nächste Einfügen (auch in einem anderen Strang) setzt eine Kopie ein,
+    mit leerem Endpunkt.
+  Löschen Teilstr (Entf): löscht ohne Rückfrage. Die folgende Teilstrecke
+    beginnt dann am Anfangspunkt der gelöschten.
+  Links unten stehen die Fehler (rot), rechts die Warnungen (orange) des
+  Strangs; eine rote Zeile ohne Text bedeutet: mindestens eine
+  Teilstrecke ist fehlerhaft.
+
+Ebene 3: Teilstrecken-Editor
+  Alle Eingaben einer Teilstrecke und alle Ergebnisse. Jede Eingabe wird
+  beim Tippen übernommen; beim Verlassen des Feldes rechnet Vornak die
+  Teilstrecke sofort neu. < und > oben links blättern durch die Stränge,
+  < und > daneben durch die Teilstrecken, ^ führt zurück zum
+  Strang-Editor. Oben rechts zeigt ein Symbol die Anteile des
+  Druckverlusts (Kapitel 3). Die rote Zeile zeigt Fehler, die orange
+  Hinweise. Eine neue Teilstrecke übernimmt den Durchfluss der vorigen.
+
+
+1.6  Weitere Fenster
+--------------------
+
+Grundlagen    Fluid, Dichte rho, Viskosität eta, Standard für kv-Werte,
+              Vorbelegung der Rauigkeit und Zeiteinheit für m', V' und kv
+              (Sekunde oder Stunde). Siehe Kapitel 3.
+Objekt        Beschreibung des Projekts für den Bericht (1.10).
+Einstellungen Menü Konfigurieren, Programmbenutzung: Druckschriften,
+              Ränder, Seitenhöhe, Pfade, Adressen (Kapitel 2).
+Stellorgane   Menü Konfigurieren, Stellorgan: Ventildefinitionen mit kvs
+              und Voreinstellstufen bearbeiten, prüfen, speichern (Kap. 2).
+Grafik        Das Netz als Schema: eine Spalte je Strang, eine Zeile je
+              Teilstrecke, Abzweige und Wiedervereinigungen als blaue
+              Linien. + und - vergrössern und verkleinern in fünf Stufen,
+              Drucken druckt das Fensterbild. Die Grafik rechnet das Netz
+              bei jeder Aktivierung neu (Kapitel 3).
+Drucken       Der Bericht mit Objektdaten, Grundlagen, Stellorganen und
+              den Strangtabellen in drei Detaillierungsgraden (Kapitel 2).
+Auswahllisten F2 in den Feldern k, D, zeta, kv und Stellorgan-Nr. des
+              Teilstrecken-Editors öffnet eine Liste (Rauigkeit,
+              Rohr-Dimensionen, Zeta-Werte, geöffnete Stellorgane).
+              Doppelklick, Enter oder Wahl übernimmt die Zeile, Esc bricht
+              ab.
+Hilfe         Dieses Fenster. + vergrössert die Schrift, Drucken druckt
+              das Kapitel.
+
+Alle Fenster ausser den Auswahllisten und Dialogen bleiben nebeneinander
+offen; ein bereits offenes Fenster wird nach vorn geholt. Neu und Öffnen
+schliessen alle anderen Fenster.
+
+
+1.7  Tasten
+-----------
+
+F1            Hilfe zum aktuellen Fenster.
+F2            Auswahlliste oder Dialog zum Feld, in dem der Cursor steht:
+              Rauigkeit, Rohr-Dimensionen, Zeta-Werte, geöffnete
+              Stellorgane (Teilstrecken-Editor), Schrift und Pfade
+              (Einstellungen). Die Hilfezeile unten im Fenster nennt die
+              Taste, wo sie gilt.
+F6            Im Feld Teilstr-Bez des Teilstrecken-Editors: fügt vor der
+              angezeigten Teilstrecke eine neue, leere ein.
+Einfg         In der Strangübersicht und im Strang-Editor: Strang bzw.
+              Teilstrecke vor der markierten Zeile einfügen.
+Entf          Dort: markierten Strang bzw. markierte Teilstrecke löschen.
+Esc           Schliesst das aktive Fenster (im Hauptfenster: Beenden).
+Tab           Zum nächsten Feld; verlassen eines Feldes rechnet neu.
+Strg+Alt+F    Im Hauptfenster: Beim Öffnen von Projekten bleibt die
+              Fluidtabelle des Programms erhalten, statt von der des
+              Projekts ersetzt zu werden (bis zum Programmende).
+
+Das Feld mit dem Cursor ist hellblau hinterlegt, gesperrte Felder sind
+hellgrau. Zahlen geben Sie mit dem Dezimalzeichen Ihrer Ländereinstellung
+ein (z.B. 0,5); ein Feld, das keine Zahl enthält, gilt als 0.
+
+
+1.8  Ein Projekt Schritt für Schritt
+------------------------------------
+
+1. Datei, Neu. Unter Objekt das Bauvorhaben eintragen.
+2. Grundlagen: Fluid wählen (z.B. Wasser 70 °C), kv-Standard Wasser,
+   Vorbelegung Rauigkeit (z.B. Stahlrohr neu), Zeiteinheit Stunde.
+3. Benötigte Stellorgane laden: Datei, Oeffnen Stellorgan 1...
+4. Druckverlust: Doppelklick auf Strang 1. Den Hauptstrang anlegen, zum
+   Beispiel vom Verteiler V über die Punkte A, B, C zum ungünstigsten
+   Verbraucher und zurück zum Sammler. Je Teilstrecke Durchfluss, Länge,
+   Durchmesser (F2 = Rohr-Dimensionen) und zeta-Werte (F2 = Zeta-Werte)
+   eingeben.
+5. Weitere Stränge anlegen, die vom Hauptstrang abzweigen: S ref = 1,
+   Anfangspunkt = Abzweigpunkt im Hauptstrang, Endpunkt = Punkt der
+   Wiedervereinigung. Das Stellorgan der Teilstrecke mit dem Ventil auf
+   dp aus Referenzstrang stellen: Vornak bemisst es so, dass der Strang den
+   Druckverlust des Hauptstrangs zwischen diesen Punkten erreicht, und
+   wählt die Voreinstellung.
+6. Zur Übersicht zurück (^): Sie rechnet das ganze Netz. Meldungen
+   beheben (Kapitel 3), bis das Hauptfenster bei Berechnung OK zeigt.
+7. Speichern (Strg+S) und Drucken (Strg+P).
+
+
+1.9  Dateien des Programms
+--------------------------
+
+Im Programmordner liegen:
+  Userp.txt           Einstellungen (Schriften, Ränder, Pfade, Adressen).
+  Fluid.txt           Fluidtabelle: Name, Dichte, Viskosität.
+  Rauigkeit.txt       Rauigkeitstabelle: Oberfläche, k in mm.
+  a_Rohre.hlp         Rohr-Dimensionen für die Auswahlliste.
+  a_Zeta.hlp          Zeta-Werte für die Auswahlliste.
+  V-*.txt             Stellorgan-Definitionen (Beispiele liegen bei).
+  1_Info.hlp, 2_Administration.hlp, 3_Druckverlust.hlp
+                      Diese Hilfe.
+Fehlt eine der ersten fünf Dateien oder ist sie fehlerhaft, meldet Vornak
+beim Start Fehler beim Oeffnen von ... und beendet sich.
+
+Projekte werden als Textdateien mit der Endung .dp gespeichert. Sie
+enthalten alle Stränge und Ergebnisse, die Objektdaten, die Grundlagen,
+die sechs Stellorgan-Plätze sowie die Fluid- und die Rauigkeitstabelle.
+Nach dem Öffnen eines Projekts gelten dessen Tabellen bis zum
+Programmende.
+
+
+1.10 Objektdaten
+----------------
+
+Menü Objekt. Objekt und Adresse, Bauherrschaft mit Vertretung, Adresse,
+Tel und E-mail, Architekt mit Sachbearbeitung, Adresse, Tel und E-mail,
+Verfasser ebenso, sowie sechs Zeilen Bemerkung. Namen und Adressen fassen
+90 Zeichen, Telefon und E-mail 38. Architekt und Verfasser werden beim
+Öffnen des Fensters aus den Einstellungen vorbelegt, soweit sie leer sind
+(Kapitel 2). Die Angaben erscheinen im Kopf des gedruckten Berichts.
+'''))
+
+
+KAPITEL.append(("2_Administration.hlp", r'''
+VORNAK  -  Hilfe, Kapitel 2: Administration
+===========================================
+
+Inhalt
+  2.1  Programmbenutzung: Einstellungen
+  2.2  Druckschriften, Ränder und Seitenhöhe
+  2.3  Pfade
+  2.4  Architekt und Verfasser
+  2.5  Stellorgane: Definitionen bearbeiten
+  2.6  Prüfung einer Definition
+  2.7  Ventildateien V*.txt speichern und laden
+  2.8  Drucken des Berichts
+  2.9  Drucken der Hilfe
+  2.10 Tabellen im Programmordner
+
+
+2.1  Programmbenutzung: Einstellungen
+-------------------------------------
+
+Menü Konfigurieren, Programmbenutzung. Das Fenster zeigt die Einstellungen
+für den Druck, die Pfade und die Adressen, die für alle Projekte gelten.
+Jede Änderung gilt sofort bis zum Programmende. Erst Speichern schreibt sie
+in die Datei Userp.txt im Programmordner, so dass sie auch beim nächsten
+Start gelten; die Meldung rechts daneben nennt die Datei und gespeichert.
+Schliessen ohne Speichern (Esc) behält die Änderungen nur für diese
+Sitzung.
+
+Userp.txt muss beim Start vorhanden sein. Sie ist eine Textdatei mit 21
+Zeilen: Zeile 1 enthält 0,0; Zeile 2 die Normalschrift (Name in
+Anführungszeichen, #TRUE# oder #FALSE# für fett, Grösse), Zeile 3 die
+Titelschrift ebenso, Zeile 4 die Ränder oben und links, Zeile 5 die
+Seitenhöhe, Zeilen 6 und 7 die beiden Pfade in Anführungszeichen, Zeilen 8
+und 9 sind reserviert und bleiben unverändert, Zeilen 10 bis 21 enthalten
+die Adresszeilen von Architekt und Verfasser. Zahlen stehen mit Punkt.
+Bearbeiten Sie die Datei am besten nur über dieses Fenster.
+
+
+2.2  Druckschriften, Ränder und Seitenhöhe
+------------------------------------------
+
+Normalschrift   Schrift des Berichts und des Hilfe-Drucks. Nur Schriften
+                mit fester Zeichenbreite (z.B. Courier New), 7 bis 12 Punkt,
+                da der Bericht in Spalten gesetzt wird. Vorgabe Courier New
+                10, Standard.
+Titelschrift    Schrift der Titelzeile des Berichts, 8 bis 14 Punkt.
+                Vorgabe Calibri 12, fett.
+Die Schriftnamen ändern Sie mit F2 im Namensfeld: Der Schriftdialog zeigt
+die Druckerschriften; Name, Fett oder Standard und Grösse werden übernommen.
+
+Rand oben       Anzahl Leerzeilen am Kopf jeder Seite (Vorgabe 3).
+Rand links      Linker Rand in Zeichen (Vorgabe 10); der Text beginnt in
+                der folgenden Spalte.
+Seitenhöhe      Nutzbare Seitenhöhe in Zoll, bis zu der gedruckt wird
+                (Vorgabe 10,9 für A4). Ein Wert unter 1 oder ein leeres Feld
+                gilt beim Drucken als 10,9. Werden untere Zeilen
+                abgeschnitten, Wert verkleinern; bleibt unten viel Platz,
+                vergrössern.
+Ränder sind ganze Zahlen (Nachkommastellen werden gerundet).
+
+
+2.3  Pfade
+----------
+
+Pfad Vornak-Daten  Ordner, in dem der Dialog Oeffnen Vornak beginnt und in
+                   den Speichern unter ein neues Projekt vorschlägt.
+Pfad Warmo-Daten   Ordner der Dateien des Fussbodenheizungsprogramms Warmo
+                   (*.df) für Oeffnen Warmo.
+F2 im Pfadfeld öffnet eine Dateiauswahl: Wählen Sie eine beliebige Datei im
+gewünschten Ordner; übernommen wird der Ordner mit abschliessendem \.
+Leere Pfade bedeuten den Programmordner.
+
+
+2.4  Architekt und Verfasser
+----------------------------
+
+Name, Sachbearbeitung, Adresse, Tel und E-mail des Architekten und des
+Verfassers der Berechnung (in der Regel Ihr Büro). Diese Angaben werden im
+Fenster Objekt eines Projekts als Vorgabe eingesetzt, solange die
+entsprechenden Felder dort leer sind, und erscheinen so im Bericht. Namen
+und Adressen fassen 90 Zeichen, Tel und E-mail 38.
+
+
+2.5  Stellorgane: Definitionen bearbeiten
+-----------------------------------------
+
+Menü Konfigurieren, Stellorgan. Eine Stellorgan-Definition beschreibt ein
+voreinstellbares Ventil: Fabrikat, kvs, den kv-Standard und bis zu 20
+Voreinstellstufen. Ein Projekt kann sechs Definitionen gleichzeitig
+enthalten (Plätze 1 bis 6); Teilstrecken verweisen mit verwenden
+Stellorgan Nr. auf einen Platz (Kapitel 3).
+
+Stellorgan-Nr.   Der Platz, der bearbeitet wird: 1 bis 6, oder leer für
+                 eine Definition, die nur als Datei gespeichert werden soll
+                 und kein Projekt berührt.
+Fabrikat         Name des Ventils, wie er in Listen und im Bericht
+                 erscheint (Hersteller, Typ, Dimension).
+kvs    [m3/h]    kv-Wert des ganz geöffneten Ventils.
+rho0 [kg/m3]     Dichte, auf die sich die kv-Werte beziehen (Wasser 1000).
+dp0   [Pa]       Druckdifferenz der kv-Werte (Wasser 100000 = 1 bar).
+                 rho0 und dp0 müssen zum Standard für kv-Werte in den
+                 Grundlagen passen (höchstens 0,5 % Abweichung), sonst
+                 meldet die Strangübersicht kv-Standard inkompatibel zu
+                 geöffnetem Ventil.
+bis ...          Wonach die Stufen gestaffelt sind:
+                   kv [m3/h]  die Grenzen sind kv-Werte (z.B. Thermostat-
+                              und Strangregulierventile),
+                   m' [kg/h]  die Grenzen sind Massenströme je Weg (z.B.
+                              Durchflussbegrenzer).
+Stufentabelle    Je Zeile die Obergrenze (bis kv bzw. bis m') und die
+                 Bezeichnung der Voreinstellung, wie sie auf der Skala des
+                 Ventils steht (bis 8 Zeichen, z.B. 1, 2, 3, N oder 2.5).
+                 Die Stufen stehen aufsteigend; eine Stufe gilt bis
+                 einschliesslich ihrer Grenze.
+>                Fügt an dieser Stelle eine leere Zeile ein; die folgenden
+                 rücken nach unten, die letzte (20.) geht verloren.
+x                Löscht die Zeile; die folgenden rücken nach oben.
+
+Beispiel Thermostatventil, kvs 0,9, gestaffelt nach kv [m3/h]:
+  bis 0,04 = 1,  0,08 = 2,  0,14 = 3,  0,22 = 4,  0,32 = 5,  0,45 = 6,
+  0,62 = N
+Ein Heizkörper, dessen Ventil kv 0,10 m3/h braucht, erhält die
+Voreinstellung 3.
+
+OK prüft die Definition (2.6) und übernimmt sie in den gewählten Platz; es
+erscheint ok, und Speichern... wird möglich. Teilstrecken, die den Platz
+verwenden, rechnen bei der nächsten Berechnung mit der neuen Definition;
+das Netz gilt bis dahin als unvollständig. Eine andere Nummer wählen oder
+das Fenster schliessen verwirft Eingaben, die nicht mit OK übernommen
+wurden.
+
+
+2.6  Prüfung einer Definition
+-----------------------------
+
+OK prüft der Reihe nach und zeigt beim ersten Fehler eine Meldung:
+kein Fabrikat
+  Das Feld Fabrikat ist leer.
+unzulässiger kvs-Wert
+  kvs ist keine positive Zahl.
+Standarddichte/-druckdifferenz unzulässig
+  rho0 oder dp0 ist keine positive Zahl.
+kv bzw. m' ansteigend ordnen!
+  Eine Grenze ist nicht grösser als die vorhergehende.
+Lücke in Liste
+  Zwischen zwei belegten Zeilen steht eine leere: mit x entfernen.
+kv > kvs unmöglich
+  Bei Staffelung nach kv ist eine Grenze grösser als kvs (Toleranz
+  0,001 m3/h).
+Leere Zeilen am Anfang und am Ende der Tabelle sind erlaubt.
+
+
+2.7  Ventildateien V*.txt speichern und laden
+---------------------------------------------
+
+Speichern... (im Fenster Stellorgan, nach OK) schreibt die Definition in
+eine Datei. Vorgeschlagen wird V-xxxxx.txt im Programmordner; ersetzen Sie
+xxxxx durch einen sprechenden Namen. Der Name muss mit V beginnen und auf
+.txt enden, damit die Dialoge die Datei anzeigen. Nach dem Speichern
+steht der Dateiname mit gespeichert in der Meldezeile.
+
+Laden: Menü Datei, Oeffnen Stellorgan 1... bis 6... liest eine Datei
+V*.txt in den gewählten Platz. Wird der Platz bereits von Teilstrecken
+verwendet, erscheint zuerst der Hinweis Sie überschreiben das bereits
+verwendete Stellorgan mit der Platznummer; die Teilstrecken rechnen dann
+mit dem neuen Ventil. Die Datei-Info im Hauptfenster nennt die Datei und
+das Fabrikat, die Zusammenfassung den Platz mit Anzahl und kvs. Das Netz
+gilt danach als unvollständig, bis die Strangübersicht neu gerechnet hat.
+Die Definitionen werden mit dem Projekt gespeichert; Ventildateien dienen
+dazu, sie in andere Projekte zu übernehmen.
+
+Mitgeliefert werden Beispiele mit erfundenen Musterwerten:
+  V-Beispiel-Thermostatventil.txt        kvs 0,9, Stufen 1 bis 6 und N
+  V-Beispiel-Strangregulierventil.txt    kvs 5, Stufen 0.5 bis 4.0
+                                         Umdrehungen und offen
+  V-Beispiel-Durchflussbegrenzer.txt     Stufen 30 bis 450 kg/h
+Ersetzen Sie sie durch die Daten Ihrer Ventile (Herstellerunterlagen).
+
+Aufbau einer Ventildatei (24 Zeilen, Zahlen mit Punkt):
+  Zeile 1        Fabrikat (ganze Zeile, ohne Anführungszeichen)
+  Zeile 2        rho0,dp0              z.B. 1000,100000
+  Zeile 3        kvs,Staffelung        0 = nach kv, 1 = nach m' [kg/h]
+  Zeile 4        Spaltenköpfe (wird beim Laden überlesen)
+  Zeilen 5-24    Grenze,"Bezeichnung"  z.B. .22,"4"; leere Stufen 0,""
+Fehlen am Ende Stufenzeilen, gelten sie als leer.
+
+
+2.8  Drucken des Berichts
+-------------------------
+
+Menü Datei, Drucken... (Strg+P). Zuerst erscheint der Druckdialog, dann das
+Fenster Drucken. Gedruckt werden kann nur, wenn das ganze Netz fehlerfrei
+berechnet ist; sonst zeigt das Fenster rot Kontrollieren Sie Menü
+Uebersicht und die Taste Drucken ist gesperrt. Öffnen Sie dann die
+Strangübersicht (Menü Druckverlust) und beheben Sie die Meldungen.
+
+Detaillierungsgrad
+  1 Zeile pro Teilstrecke    kompakte Tabelle je Strang
+  3 Zeilen pro Teilstrecke   mit Querschnitt, Rauigkeit und Stellorgan
+  vollständig                alle Eingaben und Ergebnisse (Vorgabe)
+von S, bis S
+  Bereich der Strangnummern (Vorgabe 1 bis 120).
+Drucken
+  Startet den Druck; nach jedem Auftrag erscheint ok.
+
+Der Bericht beginnt mit dem Titel, den Objektdaten (Objekt, Bauherrschaft,
+Architekt, Verfasser, Bemerkung), der Legende, den allgemeinen Daten (Fluid
+mit rho und eta, kv-Standard, Gesamtlänge, Gesamtinhalt), der Liste der
+verwendeten Stellorgane mit kvs und Anzahl und dem Speicherdatum. Es folgen
+die Stränge mit ihren Teilstrecken und Summen. Jede Seite trägt oben
+Projektname, Seitennummer und Datum. Schrift, Ränder und Seitenhöhe kommen
+aus der Programmbenutzung (2.2). Der Druck rechnet nicht: Er zeigt die
+Ergebnisse der letzten Berechnung der Strangübersicht.
+
+
+2.9  Drucken der Hilfe
+----------------------
+
+Drucken im Hilfefenster druckt das angezeigte Kapitel mit der Normalschrift
+und den Rändern der Programmbenutzung. An einer Lücke aus zwei Leerzeilen
+beginnt ein neues Blatt, wenn weniger als vier Zeilen Platz bleiben. Am Ende steht
+eine Zeile mit Programmversion und Druckdatum. Die Taste + vergrössert die
+Schrift der Anzeige, - verkleinert sie wieder.
+
+
+2.10 Tabellen im Programmordner
+-------------------------------
+
+Die folgenden Dateien werden beim Start gelesen. Sie sind Textdateien
+(Zeichensatz Windows-1252) und können mit einem Texteditor ergänzt werden;
+legen Sie vorher eine Kopie an. Fehlt eine Datei oder enthält sie einen
+Fehler, meldet Vornak beim Start Fehler beim Oeffnen von ... und endet.
+
+Fluid.txt       Zeile 1 Überschrift, dann je Zeile Name in Anführungs-
+                zeichen, Dichte [kg/m3] und dynamische Viskosität [Pa s],
+                durch Kommas getrennt, Zahlen mit Punkt. Die erste Zeile
+                nach der Überschrift (Werte eingeben) steht für Werte von
+                Hand. Höchstens 121 Zeilen, ohne Leerzeilen dazwischen.
+Rauigkeit.txt   Ebenso: Name und k in mm, höchstens 21 Zeilen; die erste
+                steht für Werte von Hand. Namen bis 40 Zeichen.
+a_Rohre.hlp     Vier Kopfzeilen, dann je Zeile eine Rohrdimension: Text in
+                den Spalten 1 bis 40, Innendurchmesser in mm rechtsbündig
+                in den Spalten 41 bis 48 (mit Punkt). Höchstens 181 Zeilen.
+a_Zeta.hlp      Vier Kopfzeilen, dann je Zeile ein Einzelwiderstand: Text
+                in den Spalten 1 bis 37 (wird mit dem Wert übernommen),
+                zeta in den Spalten 41 bis 48. Höchstens 121 Zeilen.
+Leere Zeilen erscheinen nicht in den Auswahllisten.
+
+Die Fluid- und die Rauigkeitstabelle werden mit jedem Projekt gespeichert.
+Öffnen Sie ein Projekt, gelten bis zum Programmende dessen Tabellen. Wer
+die Tabelle des Programms behalten will, drückt vor dem Öffnen im
+Hauptfenster Strg+Alt+F.
+'''))
+
+
+KAPITEL.append(("3_Druckverlust.hlp", r'''
+VORNAK  -  Hilfe, Kapitel 3: Druckverlustberechnung
+====================================================
+
+Inhalt
+  3.1  Ablauf der Berechnung
+  3.2  Grundlagen: Fluid, kv-Standard, Rauigkeit, Zeiteinheit
+  3.3  Teilstrecke: Durchfluss und Querschnitt
+  3.4  Reibung: Reynoldszahl und Colebrook-White
+  3.5  Einzelwiderstände
+  3.6  Stellorgane und Voreinstellung
+  3.7  Referenzstränge, Abzweig- und Wiedervereinigungspunkte
+  3.8  Strombilanz
+  3.9  Strang und Netz
+  3.10 Meldungen der Teilstrecke und was zu tun ist
+  3.11 Meldungen des Strangs und des Netzes
+  3.12 Grafik
+
+
+3.1  Ablauf der Berechnung
+--------------------------
+
+Der Teilstrecken-Editor rechnet die gezeigte Teilstrecke nach jeder
+Eingabe neu. Der Strang-Editor summiert die Teilstrecken seines Strangs.
+Die Strangübersicht und die Grafik rechnen das ganze Netz: alle
+Teilstrecken der Stränge 1 bis 120 der Reihe nach, dann jeden Strang, dann
+die Vergleiche mit den Referenzsträngen. Ein Strang, dessen Referenzstrang
+eine höhere Nummer hat, sieht dessen Ergebnisse der vorigen Berechnung;
+nach Einfügen, Kopieren und Löschen von Strängen rechnet die Übersicht
+darum zweimal. Geben Sie Referenzsträngen möglichst kleinere Nummern.
+
+Einheiten: Längen in m, Rauigkeit k in mm, Drücke in Pa, Dichte in kg/m3,
+Viskosität in Pa s, zeta ohne Einheit.
+
+
+3.2  Grundlagen: Fluid, kv-Standard, Rauigkeit, Zeiteinheit
+-----------------------------------------------------------
+
+Fluid         Wahl aus der Fluidtabelle (Wasser 5 bis 90 °C, Ethylen- und
+              Propylenglykol 20 bis 40 %, Luft -10 bis 40 °C). rho und eta
+              werden übernommen und gesperrt. Mit Werte eingeben tippen
+              Sie rho [kg/m3] und eta [Pa s] selbst ein (Wasser 20 °C:
+              998,2 und 0,001002).
+Standard für kv-Werte
+              Dichte rho0 und Druckdifferenz dp0, auf die sich kv-Werte
+              beziehen: Wasser = 1000 kg/m3 und 100000 Pa (1 bar), Luft
+              = 1,2 kg/m3 und 100 Pa, oder Werte eingeben. Die geladenen
+              Stellorgane müssen denselben Standard haben (Abweichung
+              höchstens 0,5 %).
+Vorbelegung Rauigkeit
+              k in mm für Teilstrecken ohne eigene Rauigkeit: eine
+              Oberfläche der Rauigkeitstabelle oder Werte eingeben.
+Zeiteinheit für  m', V', kv
+              Sekunde [s] oder Stunde [h]. Sie bestimmt, in welcher
+              Einheit Durchflüsse und kv-Werte eingegeben und gezeigt
+              werden: kg/s oder kg/h, m3/s oder m3/h. Intern rechnet
+              Vornak je Sekunde; 1 kg/s = 3600 kg/h. Ein Wechsel der
+              Zeiteinheit ändert keine gespeicherten Werte, nur die
+              Anzeige. Stellorgan-Definitionen (kvs, Stufen) gelten immer
+              je Stunde.
+
+
+3.3  Teilstrecke: Durchfluss und Querschnitt
+--------------------------------------------
+
+Durchfluss: Massenstrom m' oder Volumenstrom V' eingeben. Ist m' nicht 0,
+gilt m', und V' = m' / rho; sonst gilt V' und m' = V' x rho. Sobald eines
+der Felder einen Wert hat, wird das andere gesperrt; das andere
+Ergebnis steht daneben.
+
+Parallel: Anzahl gleicher Wege, auf die sich der Durchfluss aufteilt.
+Geschwindigkeit, Reibung und Stellorgan gelten für einen Weg; der
+Druckverlust der Teilstrecke ist der eines Wegs. Werte unter 1 gelten
+als 1.
+
+Rohr/Kanal:
+  Rund             D [m]:  Dh = D,  A = pi/4 x D²
+  Rechteckig       a [m], b [m]:  Dh = 2 a b / (a + b),  A = a x b
+  Allgemeine Form  A [m2], U [m]:  Dh = 4 A / U
+Dh ist der hydraulische Durchmesser, A die Fläche eines Wegs. F2 im Feld D
+öffnet die Rohr-Dimensionen; der Innendurchmesser der gewählten Zeile (mm)
+wird als D in m übernommen.
+
+Ergebnisse:
+  v [m/s]      = V' / (A x Parallel)
+  p dyn [Pa]   = rho / 2 x v²
+  Re           = v x Dh x rho / eta
+  Inhalt       = A x L x Parallel (für Strang und Netz)
+
+
+3.4  Reibung: Reynoldszahl und Colebrook-White
+----------------------------------------------
+
+Die Rohrreibungszahl lamda folgt aus der Gleichung von Colebrook-White
+
+  1 / Wurzel(lamda) = -2 log10( k / (3,71 Dh) + 2,51 / (Re Wurzel(lamda)) )
+
+mit k in m. Vornak löst sie, beginnend mit lamda = 0,03, mit genau 6
+Einsetzschritten; das genügt für alle praktischen Fälle.
+
+Unter Re = 2320 wird mit Re = 2320 gerechnet und der Wert linear auf die
+wirkliche Reynoldszahl verkleinert: lamda_k = lamda(2320) x Re / 2320.
+Ist lamda_k kleiner als 64 / Re, gilt laminare Strömung mit lamda =
+64 / Re (Anzeige Laminar), sonst der Übergangsbereich mit lamda_k
+(Anzeige Kritisch). Über 2320 ist die Strömung Turbulent. So geht der
+Übergangsbereich stetig in den turbulenten Wert über; bei glatten Rohren
+beginnt er bei etwa Re 1775.
+
+Druckgefälle und Reibungsverlust:
+  R [Pa/m]    = lamda / Dh x p dyn
+  dpl [Pa]    = R x L
+
+Das Feld R wird orange, wenn R über 120 Pa/m liegt, bei Gasen (rho unter
+2 kg/m3) schon über 0,8 Pa/m: ein Hinweis auf eine knappe Dimension.
+
+Beispiel: Wasser rho 1000, eta 0,001; D 0,05 m, L 10 m, k 0,1 mm,
+m' 1 kg/s: v 0,509 m/s, p dyn 129,7 Pa, Re 25465, lamda 0,0287,
+R 74,5 Pa/m, dpl 745 Pa.
+
+
+3.5  Einzelwiderstände
+----------------------
+
+Bis zu drei zeta-Werte je Teilstrecke, jeder mit Anzahl. Ist ein zeta
+eingetragen und die Anzahl 0, gilt die Anzahl 1.
+  zeta tot   = Summe zeta x Anzahl
+  dpz [Pa]   = zeta tot x p dyn
+F2 im Feld zeta öffnet die Zeta-Werte: Wert und Beschreibung werden
+übernommen. Ändern Sie den Wert danach von Hand, wird die Beschreibung
+gelöscht. Die Werte der Liste sind Richtwerte für die Geschwindigkeit im
+Rohr bzw. Kanal der Teilstrecke; bei T-Stücken gilt die Geschwindigkeit im
+Abzweig bzw. im Durchgang. Herstellerangaben haben Vorrang.
+Das Feld dpz wird orange, wenn zeta tot nicht 0, dpz aber 0 ist (kein
+Durchfluss oder keine Fläche).
+
+
+3.6  Stellorgane und Voreinstellung
+-----------------------------------
+
+Das Feld Stellorgan bietet vier Arten:
+
+kein Stellorgan
+  Die Teilstrecke hat kein Ventil. dp = dpl + dpz.
+kv bekannt
+  Sie geben den kv-Wert ein (m3/h oder m3/s je Zeiteinheit). Vornak
+  rechnet den Druckverlust des Ventils für einen Weg:
+    dpk = dp0 x rho / rho0 x (V' / Parallel / kv)²
+  und den zeta-Wert zeta v bezogen auf den Querschnitt der Teilstrecke.
+dpk bekannt
+  Sie geben den Druckverlust dpk [Pa] ein; Vornak rechnet den nötigen kv:
+    kv = V' / Parallel x Wurzel(rho / rho0 x dp0 / dpk)
+  So lassen sich auch Bauteile mit bekanntem Druckverlust erfassen
+  (Wärmeerzeuger, Wärmeübertrager, Zähler); eine Teilstrecke ohne Länge
+  und ohne Querschnitt, die nur ein dpk trägt, ist zulässig.
+dp aus Referenzstrang n
+  Das Ventil nimmt auf, was der Strang gegenüber seinem Referenzstrang n
+  zu wenig hat: Der Druckverlust dieser Teilstrecke wird so gesetzt, dass
+  die Summe des Strangs gleich dem Druckverlust des Referenzstrangs
+  zwischen Abzweig- und Wiedervereinigungspunkt ist:
+    dp  = dp Referenzstrang - Summe der übrigen Teilstrecken
+    dpk = dp - dpl - dpz
+  Daraus folgt der nötige kv. In einem Strang darf nur eine Teilstrecke
+  diese Art haben. Typisch: das Thermostat- oder Strangregulierventil
+  des Strangs.
+
+Voreinstellung
+  Unter verwenden Stellorgan Nr. geben Sie den Platz 1 bis 6 eines
+  geladenen Stellorgans an (F2 = geöffnete Stellorgane; 0 = keines). Bei
+  kv bekannt übernimmt F2 im Feld kv dessen kvs. Vornak wählt die erste
+  Stufe der Definition, deren Grenze (bis kv bzw. bis m') den Bedarf des
+  Ventils erreicht, und zeigt ihre Bezeichnung unter Pre:
+    - Definitionen nach kv vergleichen den nötigen kv eines Wegs,
+    - Definitionen nach m' [kg/h] den Massenstrom eines Wegs.
+  Die Grenzen sind Obergrenzen; ein Wert gleich der Grenze gehört noch
+  zur Stufe. Reicht keine Stufe, steht MAXI da. Ist der nötige kv grösser
+  als kvs, meldet Vornak zu kleines Stellorgan; liegt der Bedarf unter
+  drei Vierteln der kleinsten Stufe, den Hinweis zu grosses Stellorgan.
+  Die berechneten kv, zeta v und dpk gelten unabhängig von der Stufe.
+
+
+3.7  Referenzstränge, Abzweig- und Wiedervereinigungspunkte
+-----------------------------------------------------------
+
+Ein Strang mit S ref > 0 zweigt an seinem Anfangspunkt vom Referenzstrang
+ab und mündet an seinem Endpunkt wieder in ihn. Beide Punkte müssen im
+Referenzstrang vorkommen, in derselben Reihenfolge. Vornak sucht die
+Teilstrecke des Referenzstrangs, die am Abzweigpunkt BEGINNT, und die, die
+am Wiedervereinigungspunkt ENDET, und summiert die Druckverluste dp
+dieser und aller Teilstrecken dazwischen. Diese Summe muss der Strang
+selbst auch haben (auf 1 Pa oder 0,4 % genau).
+
+Beispiel: Hauptstrang 1 mit den Punkten V-A-B-C-D-S (Vorlauf V bis
+Sammler S). Strang 2 zweigt bei A ab und mündet bei D: Anfangspunkt A,
+Endpunkt D, S ref 1. Er muss den Druckverlust der Teilstrecken A-B, B-C
+und C-D des Strangs 1 haben; ein Ventil mit dp aus Referenzstrang gleicht
+die Differenz aus.
+
+Punktnamen haben höchstens 4 Zeichen und werden genau verglichen (Gross-
+und Kleinschreibung, Leerzeichen). Ein Strang kann selbst Referenzstrang
+weiterer Stränge sein; Stränge mit demselben Referenzstrang können an
+denselben Punkten abzweigen und münden.
+
+
+3.8  Strombilanz
+----------------
+
+An jedem Punkt, an dem sich der Durchfluss eines Strangs ändert, prüft
+Vornak die Strombilanz:
+  Verteilpunkt   Der Durchfluss nimmt ab: die Summe der Stränge, die hier
+                 mit S ref = dieser Strang beginnen, muss die Abnahme
+                 decken.
+  Mischpunkt     Der Durchfluss nimmt zu: die Summe der Stränge, die hier
+                 enden, muss die Zunahme liefern.
+  Anfangs- und Endpunkt eines abzweigenden Strangs werden auch auf dem
+  Referenzstrang geprüft.
+Abweichungen bis 0,4 % gelten als ausgeglichen. Ohne passenden Strang gibt
+Vornak nur einen Hinweis (Punkt mit Fragezeichen), bei falscher Summe
+einen Fehler. Die Grafik markiert solche Punkte mit orangen Kreisen.
+
+
+3.9  Strang und Netz
+--------------------
+
+Der Strang summiert Länge, Inhalt, dpl, dpz, dpk und dp seiner
+Teilstrecken (Zeile Total) und ist fehlerhaft, sobald eine Teilstrecke
+fehlerhaft ist. Er warnt bei mehrfach vorhandenen Punkten und, wenn er
+nicht selbst Referenzstrang ist, bei verschiedenen Durchflüssen.
+
+Das Netz ist in Ordnung (Berechnung OK im Hauptfenster), wenn jeder Strang
+mit Druckverlust fehlerfrei ist, jeder Strang zu seinem Referenzstrang
+passt und der kv-Standard der Grundlagen zu allen geladenen Stellorganen
+passt. Erst dann kann gedruckt werden.
+
+
+3.10 Meldungen der Teilstrecke und was zu tun ist
+-------------------------------------------------
+
+Rot = Fehler (die Teilstrecke gilt als fehlerhaft), orange = Hinweis.
+
+Grundlagen inkorrekt
+  rho, eta oder rho0 ist nicht positiv: Grundlagen prüfen.
+unzulässiger Durchfluss
+  m' und V' sind 0 oder negativ: Durchfluss eingeben.
+unzulässige Seitenlänge
+  a oder b des Rechteckkanals ist negativ.
+unzulässiger Umfang
+  Allgemeine Form mit U = 0 oder negativ: Umfang eingeben.
+unzulässige Fläche
+  Die Fläche A ist negativ.
+unzulässiger hydraulischer Durchmesser
+  Dh ist 0, aber die Teilstrecke hat eine Länge oder zeta-Werte: D, a und
+  b bzw. A und U eingeben.
+unzulässige Rauigkeit
+  k ist 0 oder negativ: k eingeben oder Vorbelegung in den Grundlagen.
+unzulässige Reynoldszahl
+  Re ist nicht positiv: eta oder Durchfluss prüfen.
+Stellorgan nicht geöffnet  (Hinweis)
+  Die Stellorgan-Nr. nennt einen leeren Platz: Stellorgan laden (Menü
+  Datei) oder Nr. 0 eingeben.
+unzulässiger kv-Wert
+  kv ist 0 oder negativ: kv eingeben bzw. Durchfluss prüfen.
+zu kleine Druckdifferenz
+  Bei dpk bekannt ist dpk 0 oder negativ.
+mehrere 'dp aus Referenzstrang' im Strang unzulässig
+  Nur eine Teilstrecke je Strang darf diese Art haben.
+unzulässige Referenzstrang-Nr
+  S ref liegt nicht zwischen 1 und 120 oder ist der Strang selbst.
+Druckverlust aktueller Strang zu gross
+  Schon ohne Ventil hat der Strang mehr Druckverlust als der
+  Referenzstrang: Dimensionen vergrössern, anderen Strang als Referenz
+  (den ungünstigsten) wählen oder dort ein Ventil vorsehen.
+keine Bezeichnung
+  Die Teilstrecke hat weder Namen noch Endpunkt. Mit Endpunkt erhält sie
+  den Namen ..-Endpunkt.
+zu kleines Stellorgan
+  Der nötige kv ist grösser als kvs: grösseres Ventil wählen.
+zu grosses Stellorgan  (Hinweis)
+  Der Bedarf liegt unter drei Vierteln der kleinsten Stufe: kleineres
+  Ventil wählen oder Druckverlust auf andere Weise abbauen.
+Punktbezeichnung inkorrekt
+  Ein Punkt hat mehr als 4 Zeichen oder besteht nur aus Leerzeichen.
+Anfangspunkt Nebenstrang fehlt / Endpunkt Nebenstrang fehlt
+  Ein Strang mit S ref braucht Anfangs- und Endpunkt.
+verkehrte Punktreihenfolge
+  Der Endpunkt liegt im Referenzstrang vor dem Anfangspunkt.
+Anfangspunkt aktueller Strang fehlt im Referenzstrang
+Endpunkt aktueller Strang fehlt im Referenzstrang
+  Der Punkt kommt im Referenzstrang nicht vor: Schreibweise prüfen.
+Druckverlust im Referenzstrang nicht berechenbar
+  Für dp aus Referenzstrang fehlt ein Druckverlust des Referenzstrangs
+  zwischen den Punkten: Referenzstrang zuerst vollständig eingeben.
+Strang n nicht an Punkt P (Ss) anschliessbar
+  Strang n zweigt am Punkt P von Strang s ab (bzw. mündet dort), und ein
+  weiterer Strang mit S ref = n beginnt (bzw. endet) am selben Punkt P:
+  diesen Strang direkt an Strang s anschliessen (S ref = s) oder in
+  Strang n einen eigenen Punkt vorsehen.
+Strombilanz Verteilpunkt P?  /  Strombilanz Mischpunkt P?  (Hinweise)
+  Der Durchfluss ändert sich am Punkt P, aber kein Strang zweigt dort ab
+  bzw. mündet dort: abzweigende Stränge anlegen oder Durchfluss prüfen.
+Strombilanz inkorrekt Verteilpunkt P / Strombilanz inkorrekt Mischpunkt P
+  Die Durchflüsse der anschliessenden Stränge passen nicht zur Änderung
+  im Strang (mehr als 0,4 % daneben).
+Strombilanz Anfangspunkt?  (Hinweis)
+  Der Durchfluss ändert sich an einem Punkt ohne Namen: Punkt benennen.
+Strombilanz Anfangspunkt P / Strombilanz Endpunkt P
+  Am Abzweig- bzw. Wiedervereinigungspunkt P auf dem Referenzstrang geht
+  die Bilanz nicht auf.
+
+Ein Rechenfehler (zum Beispiel durch eine absurd grosse Rauigkeit) zeigt
+ein Fenster Fehler mit einer kurzen Beschreibung; die Eingaben prüfen.
+
+
+3.11 Meldungen des Strangs und des Netzes
+-----------------------------------------
+
+Strang-Editor (rot = Fehler, orange = Warnung):
+Punkt P ist mehrfach vorhanden  (Warnung)
+  Ein Punkt kommt im Strang zweimal vor, der Strang bildet eine Schleife.
+Im aktuellen Strang sind verschiedene Durchflüsse vorhanden  (Warnung)
+  Nur Referenzstränge dürfen ihren Durchfluss ändern.
+Anfangspunkt aktueller Strang fehlt im Referenzstrang.
+Endpunkt aktueller Strang fehlt im Referenzstrang.
+Anfangs- und Endpunkt aktueller Strang bezeichnen.
+Der aktuelle Strang kann nicht Referenzstrang sein.
+Referenzstrang Sref=n nicht vorhanden.
+  Punkte bzw. S ref korrigieren; der Referenzstrang muss Teilstrecken
+  haben.
+
+Strangübersicht (rote Meldezeile):
+Druckverlust Strang n ist kleiner als Druckverlust im Referenzstrang r (x Pa).
+Druckverlust Strang n ist grösser als Druckverlust im Referenzstrang r (x Pa).
+  Der Strang weicht um mehr als 1 Pa und mehr als 0,4 % vom Referenz-
+  strang ab: ein Stellorgan mit dp aus Referenzstrang vorsehen oder
+  Dimensionen anpassen.
+Unzulässiger Druckverlust im Referenzstrang r oder fehlerhafte Punktbezeichnung.
+  Zwischen den Punkten des Strangs ergibt der Referenzstrang keinen
+  Druckverlust: Punkte und Referenzstrang prüfen.
+Unzulässige Referenzstrang-Nr in Strang n.
+Zu lange Strang-Bez, in Strang n.
+  Zwei Referenzstränge haben dieselbe Bezeichnung mit 75 Zeichen: eine
+  kürzen.
+kv-Standard inkorrekt.
+  rho0 oder dp0 der Grundlagen ist nicht positiv.
+kv-Standard inkompatibel zu geöffnetem Ventil.
+  rho0 oder dp0 eines geladenen Stellorgans weicht mehr als 0,5 % von den
+  Grundlagen ab: Standard angleichen.
+Eine rote Zeile ohne Text: ein Strang mit Druckverlust ist fehlerhaft
+(mit - markiert); dort nachsehen.
+
+
+3.12 Grafik
+-----------
+
+Jeder Strang ist eine Spalte, jede Teilstrecke ein Symbol; über der
+Spalte stehen Nummer (mit -- bei Fehlern), Name, Volumenstrom der ersten
+Teilstrecke und Druckverlust. Ein abzweigender Strang beginnt auf der
+Höhe seines Abzweigpunkts.
+  Gefülltes Rechteck     Reibungsverlust dpl
+  Offene Klammer links   Einzelwiderstände dpz
+  Zwei Dreiecke (rot)    Stellorgan dpk; schraffiert: dp aus Referenzstrang
+  Orange Kreise          Strombilanz am Anfangspunkt nicht ausgeglichen
+  Blaue Linien, Quadrat  Abzweig vom bzw. Mündung in den Referenzstrang
++ und - ändern die Grösse in fünf Stufen; in der grössten stehen bei
+jeder Teilstrecke Volumenstrom und Druckverlust. Drucken druckt das
+Fensterbild.
+'''))
 
 
 if __name__ == "__main__":

@@ -73,8 +73,10 @@ TEST(ShippedData, EveryFileIsWindows1252WithCrLfOnly) {
         const std::string b = roh(p);
         ASSERT_FALSE(b.empty());
         for (std::size_t i = 0; i < b.size(); ++i) {
-            if (b[i] == '\n') ASSERT_TRUE(i > 0 && b[i - 1] == '\r') << "bare LF at byte " << i;
-            if (b[i] == '\r') ASSERT_TRUE(i + 1 < b.size() && b[i + 1] == '\n') << "bare CR at byte " << i;
+            const bool lfOhneCr = b[i] == '\n' && (i == 0 || b[i - 1] != '\r');
+            const bool crOhneLf = b[i] == '\r' && (i + 1 == b.size() || b[i + 1] != '\n');
+            ASSERT_FALSE(lfOhneCr) << "bare LF at byte " << i;
+            ASSERT_FALSE(crOhneLf) << "bare CR at byte " << i;
         }
         EXPECT_EQ(b.substr(b.size() - 2), "\r\n") << "last line without line end";
         // A file saved as UTF-8 shows its umlauts as two characters, the first "Ã".
@@ -88,8 +90,8 @@ TEST(ShippedData, EveryFileIsWindows1252WithCrLfOnly) {
 TEST(ShippedData, PipeAndZetaLinesHoldAPositiveNumberInPositions41To48) {
     struct Tabelle {
         const char* datei;
-        std::size_t hoechstens;  // lines the program reads
-        std::size_t textBreite;  // description positions
+        std::size_t hoechstens; // lines the program reads
+        std::size_t textBreite; // description positions
     };
     for (const Tabelle& t : {Tabelle{"a_Rohre.hlp", 181, 40}, Tabelle{"a_Zeta.hlp", 121, 37}}) {
         SCOPED_TRACE(t.datei);
@@ -193,8 +195,8 @@ TEST(ShippedData, ValveFilesHaveTwentyFourLinesAndAscendingSteps) {
         std::string fabrikat, kopf;
         float rho0 = 0, dp0 = 0, kvs = 0;
         std::int16_t key = -1;
-        ASSERT_TRUE(l.zeile(fabrikat) && l.zahl(rho0) && l.zahl(dp0) && l.zahl(kvs) && l.ganz(key) &&
-                    l.zeile(kopf))
+        ASSERT_TRUE(l.zeile(fabrikat) && l.zahl(rho0) && l.zahl(dp0) && l.zahl(kvs) &&
+                    l.ganz(key) && l.zeile(kopf))
             << l.fehler();
         EXPECT_FALSE(fabrikat.empty());
         EXPECT_EQ(kopf, "\"bis kv[m3/h] bzw. m'[kg/h]\",\"Voreinstellung\"");
