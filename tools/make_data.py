@@ -623,7 +623,8 @@ Teilstrecke   Ein Abschnitt mit gleichem Durchfluss und gleichem
 Punkt         Ein Name von höchstens 4 Zeichen (z.B. V1, B2, HK3). Der
               Endpunkt einer Teilstrecke ist der Anfangspunkt der nächsten.
               Gross- und Kleinschreibung und Leerzeichen zählen.
-Referenzstrang  Der Strang, von dem ein Strang abzweigt und in den er
+Referenzstrang
+              Der Strang, von dem ein Strang abzweigt und in den er
               wieder mündet (S ref). Der Strang muss zwischen diesen beiden
               Punkten denselben Druckverlust haben wie der Referenzstrang.
 Stellorgan    Ventil oder Klappe einer Teilstrecke, gegeben durch den
@@ -649,7 +650,7 @@ Zusammenfassung:
   Berechnung      OK, wenn das ganze Netz fehlerfrei berechnet ist, sonst
                   unvollständig. Jede Änderung setzt den Zustand auf
                   unvollständig, bis die Strangübersicht wieder rechnet.
-  Speicherdatum   Datum und Zeit der letzten Speicherung des Projekts.
+  Speicherdatum   Datum der letzten Speicherung des Projekts.
   Datei-Info      Welche Datei zuletzt geöffnet oder gespeichert wurde.
 
 Menü des Hauptfensters:
@@ -722,8 +723,9 @@ Ebene 1: Strangübersicht (Menü Druckverlust)
   Meldezeile.
   Doppelklick auf eine Zeile öffnet den Strang im Strang-Editor.
   Einfügen Strang (Einfg): fügt vor dem markierten Strang einen leeren ein;
-    die folgenden Stränge rücken um eins nach oben. Die letzte, leere
-    Zeile markieren, um am Ende anzufügen. Strang 120 geht dabei verloren.
+    die folgenden Stränge erhalten die nächsthöhere Nummer, ein belegter
+    Strang 120 geht dabei verloren. Die letzte, leere Zeile markieren, um
+    am Ende anzufügen.
   Kopieren Strang: kopiert den markierten Strang auf eine freie Nummer.
   Löschen Strang (Entf): löscht den markierten Strang nach Rückfrage; die
     folgenden Stränge rücken nach. Verweise auf Referenzstränge werden
@@ -807,7 +809,7 @@ Einfg         In der Strangübersicht und im Strang-Editor: Strang bzw.
               Teilstrecke vor der markierten Zeile einfügen.
 Entf          Dort: markierten Strang bzw. markierte Teilstrecke löschen.
 Esc           Schliesst das aktive Fenster (im Hauptfenster: Beenden).
-Tab           Zum nächsten Feld; verlassen eines Feldes rechnet neu.
+Tab           Zum nächsten Feld; Verlassen eines Feldes rechnet neu.
 Strg+Alt+F    Im Hauptfenster: Beim Öffnen von Projekten bleibt die
               Fluidtabelle des Programms erhalten, statt von der des
               Projekts ersetzt zu werden (bis zum Programmende).
@@ -898,7 +900,7 @@ Menü Konfigurieren, Programmbenutzung. Das Fenster zeigt die Einstellungen
 für den Druck, die Pfade und die Adressen, die für alle Projekte gelten.
 Jede Änderung gilt sofort bis zum Programmende. Erst Speichern schreibt sie
 in die Datei Userp.txt im Programmordner, so dass sie auch beim nächsten
-Start gelten; die Meldung rechts daneben nennt die Datei und gespeichert.
+Start gelten; daneben erscheint der Dateiname mit dem Zusatz gespeichert.
 Schliessen ohne Speichern (Esc) behält die Änderungen nur für diese
 Sitzung.
 
@@ -1071,9 +1073,12 @@ Uebersicht und die Taste Drucken ist gesperrt. Öffnen Sie dann die
 Strangübersicht (Menü Druckverlust) und beheben Sie die Meldungen.
 
 Detaillierungsgrad
-  1 Zeile pro Teilstrecke    kompakte Tabelle je Strang
-  3 Zeilen pro Teilstrecke   mit Querschnitt, Rauigkeit und Stellorgan
-  vollständig                alle Eingaben und Ergebnisse (Vorgabe)
+  1 Zeile pro Teilstrecke    Durchflüsse, Dh und Druckverluste
+  3 Zeilen pro Teilstrecke   zusätzlich Form, Fläche, Geschwindigkeit, k,
+                             L, zeta tot, kv, Re, lamda, R und
+                             Voreinstellung
+  vollständig                zusätzlich die Einzelwiderstände, Bemerkung,
+                             Stranglänge und -inhalt (Vorgabe)
 von S, bis S
   Bereich der Strangnummern (Vorgabe 1 bis 120).
 Drucken
@@ -1093,10 +1098,11 @@ Ergebnisse der letzten Berechnung der Strangübersicht.
 ----------------------
 
 Drucken im Hilfefenster druckt das angezeigte Kapitel mit der Normalschrift
-und den Rändern der Programmbenutzung. An einer Lücke aus zwei Leerzeilen
-beginnt ein neues Blatt, wenn weniger als vier Zeilen Platz bleiben. Am Ende steht
-eine Zeile mit Programmversion und Druckdatum. Die Taste + vergrössert die
-Schrift der Anzeige, - verkleinert sie wieder.
+und den Rändern der Programmbenutzung. An einer Lücke aus zwei
+Leerzeilen beginnt ein neues Blatt, wenn weniger als vier Zeilen Platz
+bleiben. Am Ende steht eine Zeile mit Programmversion und Druckdatum.
+Die Taste + vergrössert die Schrift der Anzeige, - verkleinert sie
+wieder.
 
 
 2.10 Tabellen im Programmordner
@@ -1111,7 +1117,7 @@ Fluid.txt       Zeile 1 Überschrift, dann je Zeile Name in Anführungs-
                 zeichen, Dichte [kg/m3] und dynamische Viskosität [Pa s],
                 durch Kommas getrennt, Zahlen mit Punkt. Die erste Zeile
                 nach der Überschrift (Werte eingeben) steht für Werte von
-                Hand. Höchstens 121 Zeilen, ohne Leerzeilen dazwischen.
+                Hand. Höchstens 121 Zeilen, jede mit einem Namen.
 Rauigkeit.txt   Ebenso: Name und k in mm, höchstens 21 Zeilen; die erste
                 steht für Werte von Hand. Namen bis 40 Zeichen.
 a_Rohre.hlp     Vier Kopfzeilen, dann je Zeile eine Rohrdimension: Text in
@@ -1124,7 +1130,7 @@ Leere Zeilen erscheinen nicht in den Auswahllisten.
 
 Die Fluid- und die Rauigkeitstabelle werden mit jedem Projekt gespeichert.
 Öffnen Sie ein Projekt, gelten bis zum Programmende dessen Tabellen. Wer
-die Tabelle des Programms behalten will, drückt vor dem Öffnen im
+die Fluidtabelle des Programms behalten will, drückt vor dem Öffnen im
 Hauptfenster Strg+Alt+F.
 '''))
 
