@@ -1164,7 +1164,8 @@ Teilstrecken der Stränge 1 bis 120 der Reihe nach, dann jeden Strang, dann
 die Vergleiche mit den Referenzsträngen. Ein Strang, dessen Referenzstrang
 eine höhere Nummer hat, sieht dessen Ergebnisse der vorigen Berechnung;
 nach Einfügen, Kopieren und Löschen von Strängen rechnet die Übersicht
-darum zweimal. Geben Sie Referenzsträngen möglichst kleinere Nummern.
+darum zweimal. Geben Sie Referenzsträngen darum möglichst kleinere
+Nummern als den Strängen, die von ihnen abzweigen.
 
 Einheiten: Längen in m, Rauigkeit k in mm, Drücke in Pa, Dichte in kg/m3,
 Viskosität in Pa s, zeta ohne Einheit.
