@@ -33,7 +33,7 @@ Reibung reibungszahl(float re, float ks, float dh) {
         }
         const double x = relRau + reTerm / w;
         if (!(x > 0.0)) {
-            r.fehler = Rechenfehler::Logarithmus;
+            r.fehler = std::isnan(x) ? Rechenfehler::Ungueltig : Rechenfehler::Logarithmus;
             return r;
         }
         float y = 0;
@@ -94,6 +94,8 @@ const char* beschreibung(Rechenfehler f) {
         return texte::kDivisionNull;
     case Rechenfehler::Logarithmus:
         return texte::kLogarithmus;
+    case Rechenfehler::Ungueltig:
+        return texte::kUngueltigeZahl;
     case Rechenfehler::Ueberlauf:
     case Rechenfehler::keiner:
         break;

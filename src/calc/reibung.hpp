@@ -15,6 +15,7 @@ enum class Rechenfehler : std::uint8_t {
     Ueberlauf,    // a value does not fit single precision when it is stored
     DivisionNull, // a division by zero
     Logarithmus,  // the logarithm of a number that is not positive
+    Ungueltig,    // a value that is no number (from an input that is none)
 };
 
 struct Reibung {
