@@ -45,7 +45,8 @@ constexpr const char* kHilfe =
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
-    "Exit-Status: 0 Netz OK, 1 Netz unvollständig oder fehlerhaft,\n"
+    "Exit-Status: 0 Netz OK und keine Fehlermeldung im letzten Durchgang,\n"
+    "             1 Netz unvollständig oder eine Fehlermeldung,\n"
     "             2 Aufruf- oder Dateifehler (Meldung auf der Fehlerausgabe).\n";
 
 bool istOption(const std::string& a) {
@@ -99,9 +100,9 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     // Every pass but the last runs without a receiver; the last one collects
     // its findings in the order the calculations ran.
     std::string zeilen;
-    bool abgebrochen = false;
+    bool fehlerGemeldet = false;
     const BerichtEmpfaenger empfaenger = [&](int S, int N, const Bericht& b) {
-        if (!b.abbruch.empty()) abgebrochen = true;
+        if (b.fehlerRot || !b.fehler.empty() || !b.abbruch.empty()) fehlerGemeldet = true;
         const std::string fehlerSpalte = b.fehler + b.abbruch;
         if (fehlerSpalte.empty() && b.hinweis.empty()) return;
         zeilen += std::to_string(S) + '\t' + std::to_string(N) + '\t' + spalte(fehlerSpalte) +
@@ -109,7 +110,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     };
     for (int i = 1; i < auftrag.durchgaenge; ++i) NetzBerechnen(p);
     const Bericht netz = NetzBerechnen(p, empfaenger);
-    if (!netz.abbruch.empty()) abgebrochen = true;
+    if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
     if (!auftrag.aus.empty()) {
         p.SpeicherPfad = absolut(auftrag.aus);
@@ -121,9 +122,11 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     }
     if (auftrag.meldungen) aus << zeilen << std::flush;
 
-    // A calculation that ended by a failure did not finish its checks: its
-    // network flag is not to be trusted.
-    return p.T(0, 0).Ok == kTrue && !abgebrochen ? kStatusNetzOk : kStatusNetzFehler;
+    // Only a network without a single error counts as correct. The network flag
+    // alone would let through a faulty section that stopped before its pressure
+    // drop (its strand then sums to 0 Pa and does not clear the flag), and a
+    // calculation that ended by a failure did not finish its checks.
+    return p.T(0, 0).Ok == kTrue && !fehlerGemeldet ? kStatusNetzOk : kStatusNetzFehler;
 }
 
 } // namespace

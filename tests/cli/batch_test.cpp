@@ -1,0 +1,512 @@
+// Runs the real program in batch mode, in an environment without any display,
+// on the sample projects and on small projects written here, and checks exit
+// status, printed lines and written files.
+
+#include "calc/texte.hpp"
+#include "files/projektdatei.hpp"
+#include "model/projekt.hpp"
+
+#include <gtest/gtest.h>
+
+#include <cerrno>
+#include <cstdlib>
+#include <fcntl.h>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace fs = std::filesystem;
+using namespace vornak;
+
+namespace {
+
+struct Lauf {
+    bool beendet = false; // ended by exit (not by a signal)
+    int status = -1;
+    std::string aus;
+    std::string fehler;
+};
+
+std::string dateiInhalt(const fs::path& p) {
+    std::ifstream f(p, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+void dateiSchreiben(const fs::path& p, const std::string& bytes) {
+    std::ofstream f(p, std::ios::binary | std::ios::trunc);
+    f << bytes;
+    ASSERT_TRUE(f.good()) << p;
+}
+
+// The environment of a build server without a display: only the search path
+// and the sanitizer options are passed on.
+std::vector<std::string> ohneDisplay() {
+    std::vector<std::string> env;
+    for (const char* name : {"PATH", "ASAN_OPTIONS", "UBSAN_OPTIONS", "LSAN_OPTIONS"})
+        if (const char* v = std::getenv(name)) env.push_back(std::string(name) + "=" + v);
+    return env;
+}
+
+class BatchTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        std::string muster = (fs::temp_directory_path() / "vornak_cli_XXXXXX").string();
+        ASSERT_NE(mkdtemp(muster.data()), nullptr);
+        tmp_ = muster;
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::remove_all(tmp_, ec);
+    }
+
+    Lauf starten(const std::vector<std::string>& args, const std::string& exe = VORNAK_EXE) {
+        const fs::path aus = tmp_ / "stdout", fehler = tmp_ / "stderr";
+        std::vector<std::string> argv{exe};
+        argv.insert(argv.end(), args.begin(), args.end());
+        std::vector<char*> av;
+        for (auto& a : argv) av.push_back(a.data());
+        av.push_back(nullptr);
+        std::vector<std::string> env = ohneDisplay();
+        std::vector<char*> ev;
+        for (auto& e : env) ev.push_back(e.data());
+        ev.push_back(nullptr);
+
+        const pid_t pid = fork();
+        if (pid == 0) {
+            const int o = open(aus.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            const int e = open(fehler.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+            if (o < 0 || e < 0) _exit(127);
+            dup2(o, 1);
+            dup2(e, 2);
+            execve(exe.c_str(), av.data(), ev.data());
+            _exit(127);
+        }
+        Lauf l;
+        int st = 0;
+        if (pid < 0 || waitpid(pid, &st, 0) != pid) return l;
+        l.beendet = WIFEXITED(st);
+        l.status = l.beendet ? WEXITSTATUS(st) : -WTERMSIG(st);
+        l.aus = dateiInhalt(aus);
+        l.fehler = dateiInhalt(fehler);
+        return l;
+    }
+
+    std::string pfad(const std::string& name) const { return (tmp_ / name).string(); }
+
+    // Writes p as a project file into the test folder and returns its path.
+    std::string projektDatei(const Projekt& p, const std::string& name) {
+        const std::string f = pfad(name);
+        dateiSchreiben(f, ProjektBytes(p));
+        return f;
+    }
+
+    fs::path tmp_;
+};
+
+std::string beispiel(const std::string& name) {
+    return std::string(VORNAK_SOURCE_DIR) + "/examples/" + name;
+}
+
+// Water basics in seconds, kv standard water.
+void wasser(Projekt& p) {
+    p.Grd.Rhof = 1000;
+    p.Grd.Etaf = 0.001f;
+    p.Grd.KvStd = 1;
+    p.Grd.Rho0 = 1000;
+    p.Grd.Dp0 = 100000;
+    p.Grd.Tim = 0;
+    p.Grd.TimTxt = "s";
+}
+
+Teilstrecke& rohr(Projekt& p, int S, int N, const std::string& ende, Real mp, Real lang = 10) {
+    Teilstrecke& t = p.T(N, S);
+    t.Tsbez = p.T(N - 1, S).Pte + "-" + ende;
+    t.Pte = ende;
+    t.Mpin = mp;
+    t.Par = 1;
+    t.Dia = 0.05f;
+    t.Lang = lang;
+    t.Ks = 0.1f;
+    p.St(S).NTs = static_cast<Int>(N);
+    return t;
+}
+
+// One strand, one section A-B with 1 kg/s: a correct network.
+void einfach(Projekt& p) {
+    wasser(p);
+    p.St(1).Rbez = "Leitung";
+    p.T(0, 1).Pte = "A";
+    rohr(p, 1, 1, "B", 1);
+}
+
+// Main strand 2 A-B-C-D and branch strand 1 from B to C whose valve takes up
+// the pressure difference of strand 2 between B and C. Strand 1 refers to the
+// higher-numbered strand 2: a single pass from zero results cannot size it.
+void zweiStraenge(Projekt& p) {
+    wasser(p);
+    p.St(2).Rbez = "Hauptstrang";
+    p.T(0, 2).Pte = "A";
+    rohr(p, 2, 1, "B", 1);
+    rohr(p, 2, 2, "C", 0.6f);
+    rohr(p, 2, 3, "D", 1);
+    p.St(1).Rbez = "Abzweig";
+    p.St(1).Stref = 2;
+    p.T(0, 1).Pte = "B";
+    rohr(p, 1, 1, "C", 0.4f, 1).Sto = 3;
+}
+
+std::vector<std::string> zeilen(const std::string& bytes) {
+    std::vector<std::string> z;
+    std::size_t a = 0;
+    for (std::size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2)
+        z.push_back(bytes.substr(a, e - a));
+    z.push_back(bytes.substr(a));
+    return z;
+}
+
+// Compares two project files line by line except the save date (Obj(35),
+// line 334 of the current layout).
+void gleichBisAufDatum(const std::string& a, const std::string& b) {
+    const auto za = zeilen(a), zb = zeilen(b);
+    ASSERT_GT(za.size(), 334u);
+    ASSERT_EQ(za[297], "OBJEKT/GRUNDLAGEN");
+    ASSERT_EQ(za.size(), zb.size());
+    for (std::size_t i = 0; i < za.size(); ++i)
+        if (i != 333) EXPECT_EQ(za[i], zb[i]) << "Zeile " << i + 1;
+}
+
+// --- The sample projects ---------------------------------------------------
+
+TEST_F(BatchTest, BeispieleRechnenOhneMeldungUndSindAktuell) {
+    for (const char* name : {"Heizung-Einfamilienhaus.dp", "Lueftung-Buero.dp", "Kaelte-Sole.dp"}) {
+        SCOPED_TRACE(name);
+        const std::string ein = beispiel(name);
+        const std::string aus = pfad("neu.dp"), nochmal = pfad("nochmal.dp");
+        Lauf l = starten({"--calc", ein, "--out", aus, "--messages"});
+        ASSERT_TRUE(l.beendet);
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, "");
+        // The committed file is what the calculation gives today, and a second
+        // run over the written file changes nothing but the date.
+        gleichBisAufDatum(dateiInhalt(ein), dateiInhalt(aus));
+        l = starten({"--calc", aus, "--out", nochmal});
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        gleichBisAufDatum(dateiInhalt(aus), dateiInhalt(nochmal));
+    }
+}
+
+TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
+    Projekt h;
+    h.LesePfad = beispiel("Heizung-Einfamilienhaus.dp");
+    ASSERT_TRUE(ProjektLesen(h).ok);
+    EXPECT_EQ(h.T(0, 0).Ok, kTrue);
+    EXPECT_FALSE(h.Sto[1].Vfab.empty());
+    EXPECT_EQ(h.Grd.Tim, 1);
+    EXPECT_NE(h.Fluid.FluidName[static_cast<std::size_t>(h.Grd.FluidNr)].find("70"),
+              std::string::npos);
+    int zweige = 0;
+    for (int S = 1; S <= kMaxS; ++S) {
+        if (h.St(S).Stref == 0) continue;
+        ++zweige;
+        int mitVoreinstellung = 0;
+        for (int N = 1; N <= h.St(S).NTs; ++N) {
+            const Teilstrecke& t = h.T(N, S);
+            if (t.Sto == 3 && t.VEnr == 1 && !t.VE.empty() && t.VE != texte::kMaxi)
+                ++mitVoreinstellung;
+        }
+        EXPECT_EQ(mitVoreinstellung, 1) << "Strang " << S;
+    }
+    EXPECT_GE(zweige, 4);
+    EXPECT_LE(zweige, 6);
+
+    Projekt k;
+    k.LesePfad = beispiel("Kaelte-Sole.dp");
+    ASSERT_TRUE(ProjektLesen(k).ok);
+    EXPECT_GT(k.St(1).Stref, 1);
+    // One pass over the stored results keeps the network correct.
+    Lauf l = starten({"--calc", k.LesePfad, "--passes", "1"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+}
+
+// --- Findings of small projects ----------------------------------------------
+
+struct Fall {
+    const char* name;
+    std::function<void(Projekt&)> bau;
+    std::vector<std::string> optionen;
+    int status;
+    std::string zeilen;
+};
+
+TEST_F(BatchTest, MeldungenUndExitStatus) {
+    const std::string tab = "\t";
+    const std::vector<Fall> faelle = {
+        {"korrekt, obwohl die Datei das Netz unvollständig nennt", einfach, {}, 0, ""},
+        {"Fehler einer Teilstrecke ohne Druckverlust: das Netz-Flag bleibt gesetzt, "
+         "der Status nicht",
+         [](Projekt& p) {
+             einfach(p);
+             p.T(1, 1).Mpin = 0;
+             p.T(0, 0).Ok = kTrue;
+         },
+         {},
+         1,
+         "1\t1\t unzulässiger Durchfluss  \t\n"},
+        {"Hinweis und Warnung lassen das Netz korrekt",
+         [](Projekt& p) {
+             einfach(p);
+             rohr(p, 1, 2, "C", 0.5f);
+         },
+         {},
+         0,
+         "1\t2\t\t Strombilanz Verteilpunkt B?  \n"
+         "1\t0\t\t Im aktuellen Strang sind verschiedene Durchflüsse vorhanden  \n"},
+        {"Tabulator in einem Punktnamen wird zum Leerzeichen",
+         [](Projekt& p) {
+             einfach(p);
+             p.T(1, 1).Pte = "B\t1";
+             rohr(p, 1, 2, "C", 0.5f);
+         },
+         {},
+         0,
+         "1\t2\t\t Strombilanz Verteilpunkt B 1?  \n"
+         "1\t0\t\t Im aktuellen Strang sind verschiedene Durchflüsse vorhanden  \n"},
+        {"Meldung des Netzes",
+         [](Projekt& p) {
+             einfach(p);
+             p.Grd.Dp0 = 0;
+         },
+         {},
+         1,
+         "0\t0\t kv-Standard inkorrekt.  \t\n"},
+        {"Abbruch des Strangs steht in der Fehlerspalte",
+         [](Projekt& p) {
+             einfach(p);
+             p.St(2).Rbez = "Falsch";
+             p.St(2).Stref = 121;
+             p.T(0, 2).Pte = "A";
+             rohr(p, 2, 1, "B", 1);
+         },
+         {},
+         1,
+         "2\t1\t unzulässige Referenzstrang-Nr  \t\n"
+         "2\t0\t" +
+             texte::fehler(texte::kRefNrBereich) +
+             "\t\n"
+             "0\t0\t" +
+             texte::dpRefUnzulaessig(121) + texte::referenzNrInStrang(2) + "\t\n"},
+        {"höherer Referenzstrang: ein Durchgang reicht nicht",
+         zweiStraenge,
+         {"--passes", "1"},
+         1,
+         "1\t1\t Druckverlust im Referenzstrang nicht berechenbar  \t\n"
+         "0\t0\t" +
+             texte::dpRefUnzulaessig(2) + "\t\n"},
+        {"höherer Referenzstrang: zwei Durchgänge als Vorgabe", zweiStraenge, {}, 0, ""},
+        {"ohne --messages keine Ausgabe",
+         [](Projekt& p) {
+             einfach(p);
+             p.T(1, 1).Mpin = 0;
+         },
+         {"--no-messages"},
+         1,
+         ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Projekt p;
+        f.bau(p);
+        std::vector<std::string> args{"--calc", projektDatei(p, "fall.dp")};
+        bool mitMeldungen = true;
+        for (const auto& o : f.optionen) {
+            if (o == "--no-messages")
+                mitMeldungen = false;
+            else
+                args.push_back(o);
+        }
+        if (mitMeldungen) args.push_back("--messages");
+        const Lauf l = starten(args);
+        ASSERT_TRUE(l.beendet);
+        EXPECT_EQ(l.status, f.status);
+        EXPECT_EQ(l.aus, f.zeilen);
+        EXPECT_EQ(l.fehler, "");
+    }
+}
+
+TEST_F(BatchTest, OutGefolgtVonOutGibtDieselbeDatei) {
+    Projekt p;
+    zweiStraenge(p);
+    const std::string ein = projektDatei(p, "zwei.dp");
+    const std::string a = pfad("a.dp"), b = pfad("B.DP");
+    Lauf l = starten({"--out", a, "--calc", ein});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    l = starten({"--calc", a, "--out", b});
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    gleichBisAufDatum(dateiInhalt(a), dateiInhalt(b));
+
+    // The written file carries the results: strand 1 now finds the pressure
+    // difference of strand 2 in a single pass, and the input file is untouched.
+    Projekt q;
+    q.LesePfad = a;
+    ASSERT_TRUE(ProjektLesen(q).ok);
+    EXPECT_EQ(q.T(0, 0).Ok, kTrue);
+    EXPECT_GT(q.T(1, 1).Dpk, 0);
+    EXPECT_EQ(starten({"--calc", a, "--passes", "1"}).status, 0);
+    EXPECT_EQ(dateiInhalt(ein), ProjektBytes(p));
+}
+
+TEST_F(BatchTest, FehlerOhneDruckverlustGibtStatus1BeiGesetztemNetzFlag) {
+    Projekt p;
+    einfach(p);
+    p.T(1, 1).Mpin = 0;
+    const std::string aus = pfad("aus.dp");
+    const Lauf l = starten({"--calc", projektDatei(p, "ein.dp"), "--out", aus});
+    EXPECT_EQ(l.status, 1);
+    // The file keeps what the calculation decided.
+    Projekt q;
+    q.LesePfad = aus;
+    ASSERT_TRUE(ProjektLesen(q).ok);
+    EXPECT_EQ(q.T(0, 0).Ok, kTrue);
+    EXPECT_EQ(q.T(1, 1).Ok, kFalse);
+}
+
+// --- File errors -------------------------------------------------------------
+
+TEST_F(BatchTest, DateifehlerEndenMitStatus2UndDerMeldungDesLesers) {
+    Projekt p;
+    einfach(p);
+    const std::string bytes = ProjektBytes(p);
+    auto z = zeilen(bytes);
+    ASSERT_EQ(z[345], "1"); // line 346: the number of the first stored strand
+    auto zusammen = [](const std::vector<std::string>& v, std::size_t bis) {
+        std::string s;
+        for (std::size_t i = 0; i < bis; ++i) s += v[i] + "\r\n";
+        return s;
+    };
+    z[345] = "121";
+    dateiSchreiben(pfad("s121.dp"), zusammen(z, z.size() - 1));
+    z[345] = "1";
+    dateiSchreiben(pfad("kurz.dp"), zusammen(z, 360)); // ends inside the strand block
+
+    struct Fall {
+        std::string datei;
+        const char* enthaelt;
+    };
+    const Fall faelle[] = {
+        {pfad("fehlt.dp"), ""},
+        {pfad("s121.dp"), "Zeile 346"},
+        {pfad("kurz.dp"), "Zeile"},
+        {tmp_.string(), ""}, // a folder
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.datei);
+        const Lauf l = starten({"--calc", f.datei, "--messages", "--out", pfad("x.dp")});
+        ASSERT_TRUE(l.beendet);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.aus, "");
+        const std::string anfang = "Fehler beim Öffnen von " + f.datei + ": ";
+        EXPECT_EQ(l.fehler.rfind(anfang, 0), 0u) << l.fehler;
+        EXPECT_GT(l.fehler.size(), anfang.size() + 1) << l.fehler;
+        EXPECT_NE(l.fehler.find(f.enthaelt), std::string::npos) << l.fehler;
+        EXPECT_EQ(l.fehler.back(), '\n');
+        EXPECT_FALSE(fs::exists(pfad("x.dp")));
+    }
+}
+
+TEST_F(BatchTest, SchreibfehlerEndenMitStatus2) {
+    Projekt p;
+    einfach(p);
+    const std::string ein = projektDatei(p, "ein.dp");
+    struct Fall {
+        std::string aus;
+        std::string meldung;
+    };
+    const Fall faelle[] = {
+        {pfad("ohne/ordner.dp"), "Fehler beim Speichern von " + pfad("ohne/ordner.dp") + ": "},
+        {pfad("name.txt"), "NICHT gespeichert: Dateiname inkorrekt"},
+        {pfad(".dp"), "NICHT gespeichert: Dateiname inkorrekt"},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.aus);
+        const Lauf l = starten({"--calc", ein, "--out", f.aus, "--messages"});
+        ASSERT_TRUE(l.beendet);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.fehler.rfind(f.meldung, 0), 0u) << l.fehler;
+        EXPECT_FALSE(fs::exists(f.aus));
+    }
+}
+
+TEST_F(BatchTest, FehlendeStartdateiEndetMitStatus2) {
+    // The program alone in a folder without its tables.
+    const fs::path exe = tmp_ / "vornak";
+    std::error_code ec;
+    fs::create_hard_link(VORNAK_EXE, exe, ec);
+    if (ec) fs::copy_file(VORNAK_EXE, exe, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    const Lauf l = starten({"--calc", beispiel("Kaelte-Sole.dp")}, exe.string());
+    ASSERT_TRUE(l.beendet);
+    EXPECT_EQ(l.status, 2);
+    const std::string anfang = "Fehler beim Oeffnen von " + (tmp_ / "Userp.txt").string() + ": ";
+    EXPECT_EQ(l.fehler.rfind(anfang, 0), 0u) << l.fehler;
+}
+
+// --- Command line ------------------------------------------------------------
+
+TEST_F(BatchTest, AufruffehlerEndenMitStatus2) {
+    Projekt p;
+    einfach(p);
+    const std::string f = projektDatei(p, "ein.dp");
+    const std::vector<std::vector<std::string>> faelle = {
+        {"--"},
+        {"--calc"},
+        {"--calc", "--messages"},
+        {"--calc", f, "--out"},
+        {"--calc", f, "--passes", "0"},
+        {"--calc", f, "--passes", "1001"},
+        {"--calc", f, "--passes", "2x"},
+        {"--calc", f, "--passes", "-1"},
+        {"--calc", f, "--frobnicate"},
+        {"--calc", f, "extra"},
+        {"--out", pfad("a.dp"), "--messages"},
+        {"--calc", f, "--calc", f},
+        {"--calc", f, "--messages", "--messages"},
+        {"--calc", f, "--help"},
+        {"--version", "--calc", f},
+        {"--help", "--version"},
+    };
+    for (const auto& args : faelle) {
+        std::string text;
+        for (const auto& a : args) text += a + " ";
+        SCOPED_TRACE(text);
+        const Lauf l = starten(args);
+        ASSERT_TRUE(l.beendet);
+        EXPECT_EQ(l.status, 2);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler.rfind("vornak: ", 0), 0u) << l.fehler;
+        EXPECT_NE(l.fehler.find("Aufruf: vornak --calc EIN.dp"), std::string::npos);
+    }
+}
+
+TEST_F(BatchTest, HilfeUndVersion) {
+    Lauf l = starten({"--version"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.aus, std::string(kVersionTag) + "\n");
+    EXPECT_EQ(l.fehler, "");
+
+    l = starten({"--help"});
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.fehler, "");
+    for (const char* s : {"--calc EIN.dp", "--out AUS.dp", "--messages", "--passes N", "--help",
+                          "--version", "S<TAB>N<TAB>Fehler<TAB>Hinweis", "Exit-Status"})
+        EXPECT_NE(l.aus.find(s), std::string::npos) << s;
+}
+
+} // namespace
