@@ -1,6 +1,5 @@
 #include "model/strangliste.hpp"
 
-#include <array>
 #include <cmath>
 
 #include "model/formatnum.hpp"
@@ -58,32 +57,13 @@ void eingabenKopieren(const Teilstrecke& von, Teilstrecke& nach) {
     nach.Dpin = von.Dpin;
 }
 
-using Namen = std::array<std::string, kMaxS + 1>;
-
-// For every strand the name of the strand it refers to; empty when it refers to
-// none or to a strand without a name.
-Namen referenzNamen(const Projekt& p) {
-    Namen n;
-    for (int s = 1; s <= kMaxS; ++s) {
-        const int r = p.St(s).Stref;
-        if (inRange(r, 1, kMaxS)) n[static_cast<std::size_t>(s)] = p.St(r).Rbez;
-    }
-    return n;
-}
-
-// Points every strand with a remembered name at the lowest strand bearing that
-// name; `ohneTreffer` is the reference when none does (-1: keep the old one).
-void neuVerknuepfen(Projekt& p, const Namen& namen, int ohneTreffer) {
+// References follow the strands they point at when strands move: `verschiebung`
+// maps an old strand number to its new one (0: the strand is gone). Numbers
+// outside 1..120 are left as they are for the calculation to report.
+template <typename F> void referenzenNachfuehren(Projekt& p, F verschiebung) {
     for (int i = 1; i <= kMaxS; ++i) {
-        const std::string& name = namen[static_cast<std::size_t>(i)];
-        if (name.empty()) continue;
-        int treffer = 0;
-        for (int j = 1; j <= kMaxS && treffer == 0; ++j)
-            if (p.St(j).Rbez == name) treffer = j;
-        if (treffer != 0)
-            p.St(i).Stref = static_cast<Int>(treffer);
-        else if (ohneTreffer >= 0)
-            p.St(i).Stref = static_cast<Int>(ohneTreffer);
+        Int& r = p.St(i).Stref;
+        if (inRange(r, 1, kMaxS)) r = static_cast<Int>(verschiebung(r));
     }
 }
 
@@ -160,28 +140,20 @@ StrangErgebnis strangEinfuegen(Projekt& p, int S0) {
     if (!inRange(S0, 1, kMaxS)) return StrangErgebnis::KeineMarke;
     // Moving strand 120 out of the table would lose it.
     if (S0 < kMaxS && strangBelegt(p, kMaxS)) return StrangErgebnis::Voll;
-    Namen namen = referenzNamen(p);
     for (int s = kMaxS; s >= S0 + 1; --s) {
-        namen[static_cast<std::size_t>(s)] = namen[static_cast<std::size_t>(s - 1)];
         strangUebertragen(p, s - 1, s);
-        namen[static_cast<std::size_t>(s - 1)].clear();
         strangLeeren(p, s - 1);
     }
-    neuVerknuepfen(p, namen, -1);
+    if (S0 < kMaxS)
+        referenzenNachfuehren(p, [S0](int r) { return r < S0 ? r : (r < kMaxS ? r + 1 : 0); });
     return StrangErgebnis::Ok;
 }
 
 StrangErgebnis strangEntfernen(Projekt& p, int S0) {
     if (!inRange(S0, 1, kMaxS)) return StrangErgebnis::KeineMarke;
-    Namen namen = referenzNamen(p);
-    for (int s = S0; s <= kMaxS - 1; ++s) {
-        strangLeeren(p, s);
-        namen[static_cast<std::size_t>(s)] = namen[static_cast<std::size_t>(s + 1)];
-        strangUebertragen(p, s + 1, s);
-    }
+    for (int s = S0; s <= kMaxS - 1; ++s) strangUebertragen(p, s + 1, s);
     strangLeeren(p, kMaxS);
-    namen[kMaxS].clear();
-    neuVerknuepfen(p, namen, 0);
+    referenzenNachfuehren(p, [S0](int r) { return r < S0 ? r : (r == S0 ? 0 : r - 1); });
     return StrangErgebnis::Ok;
 }
 

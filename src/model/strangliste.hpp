@@ -47,14 +47,13 @@ enum class StrangErgebnis {
     KeineAntwort, // copy: empty answer
 };
 
-// Inserts an empty strand before S0: strands S0..119 move up by one, references
-// are re-linked by the name of the referenced strand (a reference to a strand
-// without a name keeps its number; a name that no strand bears any more leaves
-// it unchanged). Refused when S0 < 120 and strand 120 is in use.
+// Inserts an empty strand before S0: strands S0..119 move up by one and every
+// reference follows the strand it names (and thus its name) to its new number.
+// Refused when S0 < 120 and strand 120 is in use.
 StrangErgebnis strangEinfuegen(Projekt& p, int S0);
 
 // Deletes strand S0: strands S0+1..120 move down by one, strand 120 becomes
-// empty, references are re-linked by name (0 when no strand bears it any more).
+// empty; references follow the strands they name, references to S0 become 0.
 StrangErgebnis strangEntfernen(Projekt& p, int S0);
 
 // The checks of the copy command for the typed answer; `ziel` receives the target.

@@ -94,13 +94,23 @@ TEST(StrangEinfuegen, MovesStrandsAndRelinksByName) {
     EXPECT_EQ(p.St(4).Stref, 3);
 }
 
-TEST(StrangEinfuegen, ReferenceToUnnamedStrandKeepsItsNumber) {
+// References follow the strand itself, also where its name is empty or not
+// unique, so a reference never ends up at another strand.
+TEST(StrangEinfuegen, ReferencesFollowUnnamedAndNamesakeStrands) {
     Projekt p;
-    strang(p, 1, "", 1);
-    strang(p, 2, "Zweig", 1, 1);
-    ASSERT_EQ(strangEinfuegen(p, 1), StrangErgebnis::Ok);
-    EXPECT_EQ(p.St(3).Rbez, "Zweig");
-    EXPECT_EQ(p.St(3).Stref, 1); // now points at the new empty strand 1
+    strang(p, 1, "Gleich", 1);
+    strang(p, 2, "", 1);
+    strang(p, 3, "Gleich", 1);
+    strang(p, 4, "Zweig", 1, 2);
+    strang(p, 5, "Ast", 1, 3);
+    p.St(6).Stref = 200; // an invalid number is left for the calculation to report
+    ASSERT_EQ(strangEinfuegen(p, 2), StrangErgebnis::Ok);
+    EXPECT_EQ(p.St(5).Stref, 3);
+    EXPECT_EQ(p.St(6).Stref, 4);
+    EXPECT_EQ(p.St(7).Stref, 200);
+    ASSERT_EQ(strangEntfernen(p, 1), StrangErgebnis::Ok);
+    EXPECT_EQ(p.St(4).Stref, 2);
+    EXPECT_EQ(p.St(5).Stref, 3);
 }
 
 TEST(StrangEinfuegen, EmptyProjectStaysEmptyAndStrand120IsNeverLost) {
@@ -135,6 +145,7 @@ TEST(StrangEntfernen, Strand120MovesDownAndRowsBeyondItsSectionsAreNotCarried) {
     Projekt p;
     strang(p, 119, "Vorletzter", 3);
     strang(p, 120, "Letzter", 2);
+    strang(p, 1, "Erster", 1, 120);
     p.T(0, 120).Pte = "X";
     ASSERT_EQ(strangEntfernen(p, 119), StrangErgebnis::Ok);
     EXPECT_EQ(p.St(119).Rbez, "Letzter");
@@ -143,6 +154,7 @@ TEST(StrangEntfernen, Strand120MovesDownAndRowsBeyondItsSectionsAreNotCarried) {
     EXPECT_EQ(p.T(3, 119).Tsbez, ""); // old row 3 of strand 119 does not survive
     EXPECT_FALSE(strangBelegt(p, 120));
     EXPECT_EQ(p.T(1, 120).Tsbez, "");
+    EXPECT_EQ(p.St(1).Stref, 119);
 }
 
 TEST(StrangKopieren, ChecksOfTheTarget) {
