@@ -14,16 +14,17 @@ enum class Knopf { Ok, Ja, Nein };
 
 struct Nachricht {
     QString text;
-    QString titel;              // empty when none is given
-    bool jaNein = false;        // buttons Yes and No instead of OK
-    bool neinVorgabe = false;   // No is the default button (with jaNein)
-    bool stopSymbol = false;    // the stop icon
+    QString titel;            // empty when none is given
+    bool jaNein = false;      // buttons Yes and No instead of OK
+    bool neinVorgabe = false; // No is the default button (with jaNein)
+    bool stopSymbol = false;  // the stop icon
 };
 
 struct DateiAnfrage {
     QString titel;
-    QString vorschlag; // proposed file name: a full path or a folder with a pattern ("/home/x/*.dp")
-    QString filter;    // pairs "description|pattern|description|pattern"; the first pair is selected
+    QString
+        vorschlag;  // proposed file name: a full path or a folder with a pattern ("/home/x/*.dp")
+    QString filter; // pairs "description|pattern|description|pattern"; the first pair is selected
     bool ueberschreibenFragen = true; // save dialog: prompt before overwriting an existing file
 };
 
@@ -58,6 +59,11 @@ class Dialoge {
 };
 
 // Translates "Vornak-Dateien  *.dp|*.dp" into Qt's filter form "Vornak-Dateien  (*.dp)".
+// Several pairs are joined with ";;"; a description without a pattern gets "(*)".
 QString qtFilter(const QString& filter);
+
+// A path written with "\" or "/" in the platform's own form (the separators
+// of both kinds become the platform's separator).
+QString plattformPfad(const QString& pfad);
 
 } // namespace vornak

@@ -1,0 +1,67 @@
+#include "ui/anzeige.hpp"
+
+#include <QDir>
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+#include <charconv>
+#include <cmath>
+
+namespace vornak {
+
+QString zahlTextLokal(float v, const QLocale& ort) {
+    if (!std::isfinite(v)) return QString::number(static_cast<double>(v));
+    char puffer[64];
+    // Plain digits as the regional number text has them; exponent form only for
+    // magnitudes a plain text cannot show sensibly.
+    const float betrag = std::fabs(v);
+    const bool fest = v == 0 || (betrag >= 1e-4f && betrag < 1e15f);
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v,
+                                 fest ? std::chars_format::fixed : std::chars_format::scientific);
+    QString t = QString::fromLatin1(puffer, static_cast<int>(r.ptr - puffer));
+    t.replace(QLatin1Char('.'), ort.decimalPoint());
+    t.replace(QLatin1Char('-'), ort.negativeSign());
+    t.replace(QLatin1Char('e'), QLatin1Char('E'));
+    return t;
+}
+
+double pixelProTwip(const QWidget* w) {
+    const QScreen* s = w ? w->screen() : nullptr;
+    if (!s) s = QGuiApplication::primaryScreen();
+    const double dpi = s ? s->logicalDotsPerInchY() : 96.0;
+    return (dpi > 0 ? dpi : 96.0) / 1440.0;
+}
+
+QRect twipRect(double faktor, int links, int oben, int breite, int hoehe) {
+    return QRect(static_cast<int>(std::lround(links * faktor)),
+                 static_cast<int>(std::lround(oben * faktor)),
+                 static_cast<int>(std::lround(breite * faktor)),
+                 static_cast<int>(std::lround(hoehe * faktor)));
+}
+
+QFont formSchrift(const QString& name, double punkte, bool fett) {
+    QFont f;
+    QStringList namen{name};
+    if (name == QLatin1String("Calibri"))
+        namen << QStringLiteral("Carlito");
+    else if (name == QLatin1String("MS Sans Serif"))
+        namen << QStringLiteral("Microsoft Sans Serif") << QStringLiteral("Liberation Sans");
+    else if (name == QLatin1String("Lucida Console") || name == QLatin1String("Courier New"))
+        namen << QStringLiteral("Liberation Mono") << QStringLiteral("DejaVu Sans Mono");
+    namen << QStringLiteral("DejaVu Sans");
+    f.setFamilies(namen);
+    f.setStyleHint(name.contains(QLatin1String("Console")) ||
+                           name.contains(QLatin1String("Courier"))
+                       ? QFont::Monospace
+                       : QFont::SansSerif);
+    f.setPointSizeF(punkte);
+    f.setBold(fett);
+    return f;
+}
+
+std::string imOrdner(const std::string& ordner, const std::string& name) {
+    if (!ordner.empty() && (ordner.back() == '\\' || ordner.back() == '/')) return ordner + name;
+    return ordner + QDir::separator().toLatin1() + name;
+}
+
+} // namespace vornak

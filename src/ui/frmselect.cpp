@@ -1,0 +1,437 @@
+#include "ui/frmselect.hpp"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLayout>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPushButton>
+#include <QScreen>
+#include <cmath>
+
+#include "files/projektdatei.hpp"
+#include "files/startdateien.hpp"
+#include "files/stellorgandatei.hpp"
+#include "files/warmo.hpp"
+#include "model/text.hpp"
+#include "ui/anzeige.hpp"
+#include "ui/hintergrund.hpp"
+
+namespace vornak {
+
+namespace {
+
+// Size of the window's inner area in twips.
+constexpr int kBreite = 11760;
+constexpr int kHoehe = 8115;
+
+const char* const kHinweis = "Berechnung von Druckverlusten in Rohr- und Kanalnetzen  -  "
+                             "Ergebnisse ohne Gewähr, vor Verwendung prüfen";
+
+} // namespace
+
+frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
+                     const QString& befehlszeile, QWidget* eltern)
+    : QMainWindow(eltern), ordner_(QDir::toNativeSeparators(QDir::cleanPath(programmOrdner))),
+      p_(p), d_(d) {
+    setObjectName(QStringLiteral("frmSelect"));
+    // The window sees every key before its controls do.
+    qApp->installEventFilter(this);
+    aufbauen();
+
+    // The start-up files of the program's folder; without them the program ends.
+    p_.ProgPfad = ss(ordner_);
+    const DateiMeldung start = StartdateienLesen(p_, p_.ProgPfad);
+    if (!start.ok) {
+        meldung(start.text);
+        return;
+    }
+    startOk_ = true;
+    p_.VersionTag = kVersionTag;
+    lblCopyright_->setText(QString::fromUtf8(kHinweis));
+    lblTitel_->setText(qs(p_.VersionTag) +
+                       QStringLiteral("  DRUCKVERLUSTE IN ROHR- UND KANALNETZEN"));
+    lblTitel2_->setText(QStringLiteral("für  Flüssigkeiten  und  Gase"));
+    befehlszeileOeffnen(befehlszeile);
+    ZusammenfassungZeigen();
+}
+
+frmSelect::~frmSelect() {
+    // The other windows belong to no parent; they go with the main window.
+    for (auto& f : fenster_) delete f.data();
+}
+
+QLabel* frmSelect::label(const char* name, const QString& text, int x, int y, int b, int h,
+                         bool fett) {
+    auto* l = new QLabel(text, hintergrund_);
+    l->setObjectName(QString::fromLatin1(name));
+    l->setGeometry(twipRect(faktor_, x, y, b, h));
+    l->setFont(formSchrift(QStringLiteral("Calibri"), 9.75, fett));
+    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setAutoFillBackground(true);
+    QPalette pal = l->palette();
+    pal.setColor(QPalette::Window, Qt::white);
+    pal.setColor(QPalette::WindowText, Qt::black);
+    l->setPalette(pal);
+    return l;
+}
+
+void frmSelect::aufbauen() {
+    faktor_ = pixelProTwip(this);
+    hintergrund_ = new Hintergrund(this);
+    hintergrund_->setObjectName(QStringLiteral("picHintergrund"));
+    hintergrund_->setFaktor(faktor_ * 15.0);
+    hintergrund_->setFixedSize(twipRect(faktor_, 0, 0, kBreite, kHoehe).size());
+    setCentralWidget(hintergrund_);
+
+    label("lbZusfassung", QStringLiteral("Zusammenfassung"), 240, 2220, 3255, 255, true);
+    label("lbRho", QStringLiteral("rho"), 240, 2460, 375, 255);
+    lblRho_ = label("lblRho", QStringLiteral("."), 720, 2460, 3495, 255);
+    label("lbVol", QStringLiteral("Vol"), 240, 2700, 375, 255);
+    lblVol_ = label("lblVol", QStringLiteral("."), 720, 2700, 3495, 255);
+    for (int i = 1; i <= kMaxV; ++i) {
+        const int y = 3000 + 180 * (i - 1);
+        const std::string lb = "lbVfab" + std::to_string(i);
+        const std::string lbl = "lblVfab" + std::to_string(i);
+        label(lb.c_str(), QString::number(i), 240, y, 375, 180);
+        lblVfab_[static_cast<std::size_t>(i)] =
+            label(lbl.c_str(), QStringLiteral("."), 720, y, 10935, 180);
+    }
+    label("lbBerech", QStringLiteral("Berechnung"), 240, 4200, 1215, 255);
+    lblBerech_ = label("lblBerech", QStringLiteral("."), 1560, 4200, 2655, 255);
+    label("lbDatum", QStringLiteral("Speicherdatum"), 240, 4440, 1215, 255);
+    lblDatum_ = label("lblDatum", QStringLiteral("."), 1560, 4440, 2655, 255);
+    label("lbDateiinfo", QStringLiteral("Datei-Info"), 240, 5160, 3255, 255, true);
+    lblDatei_ = label("lblDatei", QString(), 240, 5400, 11535, 495);
+    lblDatei_->setWordWrap(true);
+
+    auto titelLabel = [this](const char* name, int y, int h, double punkte) {
+        QLabel* l = label(name, QStringLiteral("."), 240, y, 11535, h);
+        l->setFont(formSchrift(QStringLiteral("MS Sans Serif"), punkte, true));
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
+        l->setPalette(pal);
+        return l;
+    };
+    lblTitel_ = titelLabel("lblTitel", 6540, 375, 18);
+    lblTitel2_ = titelLabel("lblTitel2", 6960, 300, 12);
+    label("lbCopyright", QStringLiteral("Hinweis"), 240, 7320, 1095, 255);
+    lblCopyright_ = label("lblCopyright", QStringLiteral("."), 1320, 7320, 9375, 255);
+    label("lblHlz", QStringLiteral("F1 = Hilfe"), 10800, 7800, 855, 255);
+
+    // The cancel button lies outside the window: Esc presses it.
+    cmdExit_ = new QPushButton(QStringLiteral("Exit"), hintergrund_);
+    cmdExit_->setObjectName(QStringLiteral("cmdExit"));
+    cmdExit_->setGeometry(twipRect(faktor_, -2000, 0, 1095, 375));
+    cmdExit_->setFocusPolicy(Qt::NoFocus);
+    connect(cmdExit_, &QPushButton::clicked, this, &QWidget::close);
+
+    menueAufbauen();
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+    adjustSize();
+    if (const QScreen* s = screen()) {
+        QRect r = frameGeometry();
+        r.moveCenter(s->availableGeometry().center());
+        move(r.topLeft());
+    }
+}
+
+QAction* frmSelect::aktion(QMenu* menue, const char* name, const QString& text,
+                           const QKeySequence& taste, bool aktiv) {
+    auto* a = new QAction(text, this);
+    a->setObjectName(QString::fromLatin1(name));
+    a->setShortcut(taste);
+    a->setEnabled(aktiv);
+    if (menue)
+        menue->addAction(a);
+    else
+        menuBar()->addAction(a);
+    return a;
+}
+
+void frmSelect::menueAufbauen() {
+    QMenu* datei = menuBar()->addMenu(QStringLiteral("&Datei"));
+    datei->setObjectName(QStringLiteral("mnuFile"));
+    connect(aktion(datei, "mnuNeu", QStringLiteral("&Neu"), QKeySequence(Qt::CTRL | Qt::Key_N)),
+            &QAction::triggered, this, &frmSelect::Neu);
+    connect(aktion(datei, "mnuFOpenVornak", QStringLiteral("&Oeffnen  Vornak..."),
+                   QKeySequence(Qt::CTRL | Qt::Key_O)),
+            &QAction::triggered, this, &frmSelect::OeffnenVornak);
+    for (int v = 1; v <= kMaxV; ++v) {
+        const std::string name = "mnuFOpenV" + std::to_string(v);
+        QAction* a =
+            aktion(datei, name.c_str(), QStringLiteral("Oeffnen Stellorgan &%1...").arg(v));
+        connect(a, &QAction::triggered, this, [this, v] { OeffnenStellorgan(v); });
+    }
+    connect(aktion(datei, "mnuFOpenF", QStringLiteral("Oeffnen &Warmo...")), &QAction::triggered,
+            this, &frmSelect::OeffnenWarmo);
+    datei->addSeparator()->setObjectName(QStringLiteral("mnuSep1"));
+    connect(
+        aktion(datei, "mnuFSave", QStringLiteral("&Speichern"), QKeySequence(Qt::CTRL | Qt::Key_S)),
+        &QAction::triggered, this, &frmSelect::Speichern);
+    connect(aktion(datei, "mnuFSaveUnter", QStringLiteral("Speichern &unter...")),
+            &QAction::triggered, this, &frmSelect::SpeichernUnter);
+    datei->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
+    // The windows behind the following entries come with later stages of the
+    // program; their entries stay disabled until then.
+    aktion(datei, "mnuPrint", QStringLiteral("&Drucken..."), QKeySequence(Qt::CTRL | Qt::Key_P),
+           false);
+    datei->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    connect(
+        aktion(datei, "mnuExit", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B)),
+        &QAction::triggered, this, &QWidget::close);
+
+    aktion(nullptr, "mnuObjekt", QStringLiteral("&Objekt"), {}, false);
+    aktion(nullptr, "mnuGrundlagen", QStringLiteral("&Grundlagen"), {}, false);
+    aktion(nullptr, "mnuStraenge", QStringLiteral("Druck&verlust"), {}, false);
+    aktion(nullptr, "mnuGrafik", QStringLiteral("Gra&fik"), {}, false);
+    QMenu* konfig = menuBar()->addMenu(QStringLiteral("&Konfigurieren"));
+    konfig->setObjectName(QStringLiteral("mnuKonfig"));
+    aktion(konfig, "mnuBenutz", QStringLiteral("&Programmbenutzung"), {}, false);
+    aktion(konfig, "mnuKventil", QStringLiteral("St&ellorgan"), {}, false);
+    aktion(nullptr, "mnuManual", QStringLiteral("&Handbuch..."), {}, false);
+}
+
+void frmSelect::befehlszeileOeffnen(const QString& befehlszeile) {
+    // The argument is the path; double quotes around it are dropped.
+    QString pfad = befehlszeile;
+    if (pfad.size() >= 2 && pfad.startsWith(QLatin1Char('"')) && pfad.endsWith(QLatin1Char('"')))
+        pfad = pfad.mid(1, pfad.size() - 2);
+    if (!endetMitOhneFall(ss(pfad), ".dp")) return;
+    p_.LesePfad = ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath()));
+    const DateiMeldung m = ProjektLesen(p_);
+    if (!m.ok) meldung(m.text);
+}
+
+void frmSelect::meldung(const std::string& text) {
+    Nachricht n;
+    n.text = qs(text);
+    d_.nachricht(this, n);
+}
+
+void frmSelect::ZusammenfassungZeigen() {
+    setWindowTitle(qs(p_.VersionTag + "      " + p_.Obco));
+    const QLocale ort;
+    const Real rhof = p_.Grd.Rhof;
+    lblRho_->setText(rhof != 0 ? zahlTextLokal(rhof, ort) + QStringLiteral(" kg/m3")
+                               : QStringLiteral("."));
+    const Teilstrecke& netz = p_.T(0, 0);
+    if (netz.Ok != kFalse) {
+        lblBerech_->setText(QStringLiteral("OK"));
+        const Real vol = std::trunc(netz.Vol * Real(100) + Real(0.5)) / Real(100);
+        lblVol_->setText(zahlTextLokal(vol, ort) + QStringLiteral(" m3"));
+    } else {
+        lblBerech_->setText(QStringLiteral("unvollständig"));
+        lblVol_->setText(QStringLiteral("."));
+    }
+    for (int v = 1; v <= kMaxV; ++v) {
+        const Stellorgan& s = p_.Sto[static_cast<std::size_t>(v)];
+        lblVfab_[static_cast<std::size_t>(v)]->setText(
+            s.Vfab.empty() ? QStringLiteral(".")
+                           : QString::number(s.VAnz) + QStringLiteral("x   ") + qs(s.Vfab) +
+                                 QStringLiteral("    kvs= ") + zahlTextLokal(s.Kvs, ort) +
+                                 QStringLiteral(" m3/h"));
+    }
+    const std::string& datum = p_.Obj.Obj[35];
+    lblDatum_->setText(datum.empty() ? QStringLiteral(".") : qs(datum));
+    lblDatei_->setText(qs(p_.lblDatei));
+}
+
+void frmSelect::DateiDialog() {
+    DateiAnfrage a;
+    a.vorschlag = plattformPfad(qs(p_.LesePfad));
+    const QString tag = qs(p_.VersionTag);
+    if (DialogArt == 1) {
+        a.titel = tag + QStringLiteral("      Oeffnen Vornak");
+        a.filter = QStringLiteral("Vornak-Dateien  *.dp|*.dp");
+    } else if (DialogArt == 3) {
+        a.titel = tag + QStringLiteral("      Oeffnen Warmo");
+        a.filter = QStringLiteral("Dateien  *.df|*.df");
+    } else if (DialogArt >= 11 && DialogArt <= 10 + kMaxV) {
+        a.titel =
+            tag + QStringLiteral("      Oeffnen Stellorgan ") + QString::number(DialogArt - 10);
+        a.filter = QStringLiteral("V-Dateien  V*.txt|V*.txt");
+    } else {
+        p_.Wahl = kAbbrechen; // no such dialog: nothing chosen
+        return;
+    }
+    const std::optional<QString> wahl = d_.dateiOeffnen(this, a);
+    if (wahl && !wahl->isEmpty())
+        p_.LesePfad = ss(*wahl);
+    else
+        p_.Wahl = kAbbrechen;
+}
+
+void frmSelect::FensterSchliessen() {
+    for (auto& f : fenster_)
+        if (f) f->close();
+}
+
+bool frmSelect::LoeschenBestaetigt() {
+    Nachricht n;
+    n.titel = QStringLiteral("Neues Projekt");
+    n.text = QStringLiteral("Residente Daten ") + qs(p_.Obco) + QStringLiteral(" löschen?");
+    n.jaNein = true;
+    n.neinVorgabe = true;
+    n.stopSymbol = true;
+    return d_.nachricht(this, n) == Knopf::Ja;
+}
+
+void frmSelect::HilfeZeigen(const QString& name) {
+    hilfeZeigen(fenster(Fenster::Hlp), p_, d_, hlpGedaechtnis_, ss(name), this);
+}
+
+void frmSelect::Neu() {
+    FensterSchliessen();
+    if (p_.Geaendert != kFalse && !LoeschenBestaetigt()) return;
+    DatenLoeschen(p_);
+    ZusammenfassungZeigen();
+}
+
+void frmSelect::OeffnenVornak() {
+    FensterSchliessen();
+    if (p_.Geaendert != kFalse && !LoeschenBestaetigt()) return;
+    DatenLoeschen(p_);
+    ZusammenfassungZeigen();
+    const std::string& ordner = p_.Ben.PathVornak.empty() ? p_.ProgPfad : p_.Ben.PathVornak;
+    p_.LesePfad = imOrdner(ordner, "*.dp");
+    DialogArt = 1;
+    DateiDialog();
+    if (p_.Wahl == kAbbrechen) {
+        p_.Wahl.clear();
+        return;
+    }
+    const DateiMeldung m = ProjektLesen(p_);
+    if (!m.ok) meldung(m.text);
+    ZusammenfassungZeigen();
+}
+
+void frmSelect::OeffnenStellorgan(int V) {
+    if (V < 1 || V > kMaxV) return;
+    const Stellorgan& slot = p_.Sto[static_cast<std::size_t>(V)];
+    if (!slot.Vfab.empty() && slot.VAnz > 0)
+        meldung("Sie überschreiben das bereits verwendete Stellorgan " + std::to_string(V));
+    const std::string vorher = p_.LesePfad;
+    p_.LesePfad = imOrdner(p_.ProgPfad, "V*.*");
+    DialogArt = static_cast<Int>(10 + V);
+    DateiDialog();
+    if (p_.Wahl == kAbbrechen) {
+        p_.Wahl.clear();
+        p_.LesePfad = vorher;
+        return;
+    }
+    const DateiMeldung m = StellorganInSlotLaden(p_, V, p_.LesePfad);
+    if (!m.ok) meldung(m.text);
+    ZusammenfassungZeigen();
+}
+
+void frmSelect::OeffnenWarmo() {
+    if (p_.Geaendert != kFalse && !LoeschenBestaetigt()) return;
+    // The open windows would go on working on data that are cleared now.
+    FensterSchliessen();
+    DatenLoeschen(p_);
+    ZusammenfassungZeigen();
+    const std::string& ordner = p_.Ben.PathWarmo.empty() ? p_.ProgPfad : p_.Ben.PathWarmo;
+    p_.LesePfad = imOrdner(ordner, "*.df");
+    DialogArt = 3;
+    DateiDialog();
+    if (p_.Wahl == kAbbrechen) {
+        p_.Wahl.clear();
+        return;
+    }
+    const DateiMeldung m = WarmoLesen(p_);
+    if (!m.ok) meldung(m.text);
+    ZusammenfassungZeigen();
+}
+
+void frmSelect::Speichern() {
+    const DateiMeldung m = ProjektSpeichern(p_);
+    if (!m.ok) meldung(m.text);
+    ZusammenfassungZeigen();
+}
+
+void frmSelect::SpeichernUnter() {
+    if (p_.Obco.empty()) ObcoBilden(p_);
+    if (!endetMitOhneFall(p_.SpeicherPfad, ".dp")) {
+        const std::string& ordner = p_.Ben.PathVornak.empty() ? p_.ProgPfad : p_.Ben.PathVornak;
+        p_.SpeicherPfad = imOrdner(ordner, p_.Obco + ".dp");
+    }
+    DateiAnfrage a;
+    a.titel = qs(p_.VersionTag) + QStringLiteral("      Speichern unter");
+    a.vorschlag = plattformPfad(qs(p_.SpeicherPfad));
+    a.filter = QStringLiteral("Vornak-Dateien  *.dp|*.dp");
+    a.ueberschreibenFragen = true;
+    const std::optional<QString> wahl = d_.dateiSpeichern(this, a);
+    if (!wahl || wahl->isEmpty()) return;
+    p_.SpeicherPfad = ss(*wahl);
+    Speichern();
+}
+
+void frmSelect::closeEvent(QCloseEvent* e) {
+    if (!startOk_) { // start-up failed: no questions
+        e->accept();
+        return;
+    }
+    FensterSchliessen();
+    Nachricht n;
+    n.jaNein = true;
+    if (p_.Geaendert != kFalse) {
+        n.titel = QStringLiteral("Beenden");
+        n.text = QStringLiteral("Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?");
+        n.neinVorgabe = true;
+        n.stopSymbol = true;
+    } else if (p_.Obj.Obj[0].empty()) {
+        e->accept();
+        return;
+    } else {
+        n.titel = qs(p_.VersionTag) + QStringLiteral("      Beenden");
+        n.text = QStringLiteral("Beenden ?");
+    }
+    if (d_.nachricht(this, n) == Knopf::Ja)
+        e->accept();
+    else
+        e->ignore();
+}
+
+void frmSelect::changeEvent(QEvent* e) {
+    QMainWindow::changeEvent(e);
+    if (e->type() == QEvent::ActivationChange && isActiveWindow() && startOk_)
+        ZusammenfassungZeigen();
+}
+
+void frmSelect::showEvent(QShowEvent* e) {
+    QMainWindow::showEvent(e);
+    if (startOk_) ZusammenfassungZeigen();
+}
+
+bool frmSelect::eventFilter(QObject* obj, QEvent* e) {
+    if (e->type() == QEvent::KeyPress && obj->isWidgetType() &&
+        static_cast<QWidget*>(obj)->window() == this)
+        return tasteVorab(static_cast<QKeyEvent*>(e));
+    return QMainWindow::eventFilter(obj, e);
+}
+
+bool frmSelect::tasteVorab(QKeyEvent* e) {
+    const Qt::KeyboardModifiers mod =
+        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    if (e->key() == Qt::Key_F1 && mod == Qt::NoModifier) {
+        HilfeZeigen(QStringLiteral("1_Info.hlp"));
+        return true;
+    }
+    if (e->key() == Qt::Key_F && mod == (Qt::ControlModifier | Qt::AltModifier)) {
+        p_.FluidBehalten = true;
+        return true;
+    }
+    if (e->key() == Qt::Key_Escape && mod == Qt::NoModifier) {
+        cmdExit_->click();
+        return true;
+    }
+    return false;
+}
+
+} // namespace vornak

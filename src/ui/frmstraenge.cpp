@@ -1,0 +1,245 @@
+#include "ui/frmstraenge.hpp"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QListWidget>
+#include <QLocale>
+#include <QPushButton>
+#include <QStyle>
+#include <vector>
+
+#include "calc/berechnung.hpp"
+#include "model/strangliste.hpp"
+#include "ui/anzeige.hpp"
+
+namespace vornak {
+
+namespace {
+
+constexpr int kMindestHoehe = 3200; // twips; below it the resize rules do not apply
+constexpr int kGemerktAb = 4500;    // a remembered height above it is restored
+constexpr int kAnfangsHoehe = 8400; // twips, first opening
+constexpr int kListeOben = 720;     // twips
+constexpr int kKopfOben = 480;      // twips
+constexpr int kRand = 120;          // twips, left margin
+constexpr int kListenZeichen = 100; // characters of the longest line, and a blank
+
+const QColor kRot(255, 0, 0);
+
+char dezimalZeichen() {
+    const QString d = QLocale().decimalPoint();
+    return d.size() == 1 && d.at(0).unicode() < 128 ? static_cast<char>(d.at(0).unicode()) : '.';
+}
+
+// Left offset of a list item's text inside the list, so that header and list
+// columns line up.
+int textEinzug(const QListWidget* l) {
+    return l->frameWidth() + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
+}
+
+} // namespace
+
+frmStraenge::frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
+    : EbenenFenster(p, d, lage, kMindestHoehe, eltern) {
+    setObjectName(QStringLiteral("frmStraenge"));
+    const QFont mono = listenSchrift();
+
+    lb1 = ebenenZiffer(QStringLiteral("1"));
+
+    lblTabko = new QLabel(this);
+    lblTabko->setObjectName(QStringLiteral("lblTabko"));
+    lblTabko->setFont(mono);
+
+    lstRaeume = new QListWidget(this);
+    lstRaeume->setObjectName(QStringLiteral("lstRaeume"));
+    lstRaeume->setFont(mono);
+    lstRaeume->setSelectionMode(QAbstractItemView::SingleSelection);
+    lstRaeume->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    lstRaeume->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    lstRaeume->installEventFilter(this);
+    connect(lstRaeume, &QListWidget::itemDoubleClicked, this, [this] { doppelklick(); });
+
+    cmdDelete = new QPushButton(QStringLiteral("&Löschen Strang"), this);
+    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
+    cmdCopy = new QPushButton(QStringLiteral("&Kopieren Strang"), this);
+    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
+    cmdInsert = new QPushButton(QStringLiteral("&Einfügen Strang"), this);
+    cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
+    connect(cmdDelete, &QPushButton::clicked, this, &frmStraenge::loeschen);
+    connect(cmdCopy, &QPushButton::clicked, this, &frmStraenge::kopieren);
+    connect(cmdInsert, &QPushButton::clicked, this, &frmStraenge::einfuegen);
+
+    lblMeld = meldungsZeile("lblMeld");
+    hilfeZeileUndExit(QStringLiteral("&X"));
+
+    // The width follows the font so that the longest line fits.
+    const int zeichen =
+        QFontMetrics(mono).horizontalAdvance(QString(kListenZeichen, QLatin1Char('0')));
+    const int listenBreite = zeichen + 2 * textEinzug(lstRaeume) +
+                             lstRaeume->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
+    setFixedWidth(listenBreite + 2 * px(kRand));
+    resize(width(), px(kAnfangsHoehe - kRahmenTwips));
+
+    const int knopfBreite = px(1800);
+    cmdDelete->setGeometry(px(kRand), 0, knopfBreite, px(375));
+    cmdCopy->setGeometry(px(kRand) + knopfBreite + px(120), 0, knopfBreite, px(375));
+    cmdInsert->setGeometry(px(kRand) + 2 * (knopfBreite + px(120)), 0, knopfBreite, px(375));
+    lb1->setGeometry(width() - px(900), 0, px(780), px(600));
+    lblTabko->setGeometry(px(kRand) + textEinzug(lstRaeume), px(kKopfOben), listenBreite, px(240));
+    lstRaeume->setGeometry(px(kRand), px(kListeOben), listenBreite, px(1000));
+    lblMeld->setGeometry(px(kRand), 0, width() - 2 * px(kRand), px(480));
+    lblHlz->setGeometry(px(kRand), 0, px(1200), px(255));
+
+    lageHerstellen(kGemerktAb);
+    anordnen();
+}
+
+void frmStraenge::anordnen() {
+    const int h = hoeheTwips();
+    if (h < kMindestHoehe) return;
+    lstRaeume->resize(lstRaeume->width(), px(h - 2850));
+    for (QPushButton* b : {cmdDelete, cmdCopy, cmdInsert}) b->move(b->x(), px(h - 2040));
+    lblMeld->move(lblMeld->x(), px(h - 1560));
+    lblHlz->move(lblHlz->x(), px(h - 1080));
+}
+
+void frmStraenge::resizeEvent(QResizeEvent* e) {
+    EbenenFenster::resizeEvent(e);
+    anordnen();
+}
+
+void frmStraenge::aktivieren() {
+    setWindowTitle(qs(p_.VersionTag + "      Uebersicht      " + p_.Obco));
+    lblTabko->setText(qs(strangKopf(p_.Grd.Tim)));
+    berechnen(1);
+    listeAufbauen();
+}
+
+void frmStraenge::berechnen(int laeufe) {
+    std::vector<std::string> abbrueche;
+    const auto merken = [&abbrueche](const std::string& a) {
+        if (a.empty()) return;
+        for (const std::string& x : abbrueche)
+            if (x == a) return;
+        abbrueche.push_back(a);
+    };
+    Bericht netz;
+    for (int i = 0; i < laeufe; ++i) {
+        netz = NetzBerechnen(p_, [&merken](int S, int, const Bericht& b) {
+            if (S != 0) merken(b.abbruch);
+        });
+        merken(netz.abbruch);
+    }
+    meldungZeigen(lblMeld, netz.fehler, netz.fehlerRot, kRot);
+    for (const std::string& a : abbrueche) abbruchMelden(a);
+}
+
+void frmStraenge::listeAufbauen() {
+    const int zeile = lstRaeume->currentRow();
+    const bool markiert = !lstRaeume->selectedItems().isEmpty();
+    const std::vector<std::string> zeilen = strangListe(p_, dezimalZeichen());
+    lstRaeume->clear();
+    for (const std::string& z : zeilen) lstRaeume->addItem(qs(z));
+    // The selection stays where the user left it.
+    if (zeile >= 0 && lstRaeume->count() > 0) {
+        const int neu = zeile < lstRaeume->count() ? zeile : lstRaeume->count() - 1;
+        lstRaeume->setCurrentRow(neu, markiert ? QItemSelectionModel::ClearAndSelect
+                                               : QItemSelectionModel::NoUpdate);
+    }
+}
+
+int frmStraenge::markierterStrang() const {
+    const QList<QListWidgetItem*> sel = lstRaeume->selectedItems();
+    if (sel.isEmpty()) return 0;
+    const int s = zeilenNummer(ss(sel.front()->text()));
+    return inRange(s, 1, kMaxS) ? s : 0;
+}
+
+void frmStraenge::einfuegen() {
+    const int s0 = markierterStrang();
+    const StrangErgebnis e = strangEinfuegen(p_, s0);
+    if (e == StrangErgebnis::KeineMarke) {
+        nachricht(
+            QStringLiteral(
+                "Markieren Sie den Strang, vor welchem der neue Strang eingefügt werden soll"),
+            QStringLiteral("Strang einfügen"));
+        return;
+    }
+    if (e == StrangErgebnis::Voll) {
+        nachricht(QStringLiteral("Einfügen nicht möglich, Strang %1 ist belegt").arg(kMaxS),
+                  QStringLiteral("Strang einfügen"));
+        return;
+    }
+    p_.Geaendert = kTrue;
+    berechnen(2);
+    listeAufbauen();
+}
+
+void frmStraenge::loeschen() {
+    const int s0 = markierterStrang();
+    if (s0 <= 0) {
+        nachricht(QStringLiteral("Markieren Sie den zu löschenden Strang!"),
+                  QStringLiteral("Strang löschen"));
+        return;
+    }
+    if (strangBelegt(p_, s0) &&
+        nachricht(QStringLiteral("Wollen Sie Strang %1 wirklich löschen?").arg(s0),
+                  QStringLiteral("Strang löschen"), true) != Knopf::Ja)
+        return;
+    strangEntfernen(p_, s0);
+    p_.Geaendert = kTrue;
+    berechnen(2);
+    listeAufbauen();
+}
+
+void frmStraenge::kopieren() {
+    const int s0 = markierterStrang();
+    const QString titel = QStringLiteral("Strang kopieren");
+    if (s0 <= 0) {
+        nachricht(QStringLiteral("Markieren Sie den zu kopierenden Strang!"), titel);
+        return;
+    }
+    const QString antwort =
+        d_.eingabe(this, QStringLiteral("Strang %1 kopieren auf Strang-Nr.:").arg(s0), titel);
+    switch (strangDuplizieren(p_, s0, ss(antwort))) {
+    case StrangErgebnis::Ok:
+        break;
+    case StrangErgebnis::Unmoeglich:
+        nachricht(QStringLiteral("Unmögliche Wahl der neuen Strang-Nr."), titel);
+        return;
+    case StrangErgebnis::Besteht:
+        nachricht(QStringLiteral("Dieser Strang besteht bereits."), titel);
+        return;
+    default: // empty answer or cancelled
+        return;
+    }
+    p_.Geaendert = kTrue;
+    berechnen(2);
+    listeAufbauen();
+}
+
+void frmStraenge::doppelklick() {
+    const QListWidgetItem* it = lstRaeume->currentItem();
+    if (!it) return;
+    const int s = zeilenNummer(ss(it->text()));
+    if (!inRange(s, 1, kMaxS)) return;
+    p_.Sb = static_cast<Int>(s);
+    emit strangOeffnen();
+}
+
+bool frmStraenge::eventFilter(QObject* o, QEvent* e) {
+    if (o == lstRaeume && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::NoModifier) {
+            einfuegen();
+            return true;
+        }
+        if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
+            loeschen();
+            return true;
+        }
+    }
+    return EbenenFenster::eventFilter(o, e);
+}
+
+} // namespace vornak

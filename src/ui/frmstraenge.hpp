@@ -1,0 +1,55 @@
+// The strand overview: one line per strand with its reference strand, end
+// points, length, content, first flow and pressure drop; inserting, copying and
+// deleting whole strands; the network calculation on every activation.
+#pragma once
+
+#include "ui/ebenenfenster.hpp"
+
+class QLabel;
+class QListWidget;
+class QPushButton;
+
+namespace vornak {
+
+class frmStraenge : public EbenenFenster {
+    Q_OBJECT
+  public:
+    frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern = nullptr);
+
+    // Caption, column header, network calculation, list.
+    void aktivieren() override;
+
+    // The commands of the three buttons (and of the Insert and Delete keys).
+    void einfuegen();
+    void kopieren();
+    void loeschen();
+
+    // The strand number of the selected line; 0 when no line is selected.
+    int markierterStrang() const;
+
+    QLabel* lb1 = nullptr;
+    QLabel* lblTabko = nullptr;
+    QListWidget* lstRaeume = nullptr;
+    QPushButton* cmdDelete = nullptr;
+    QPushButton* cmdCopy = nullptr;
+    QPushButton* cmdInsert = nullptr;
+    QLabel* lblMeld = nullptr;
+
+  signals:
+    // Double-click on a line: `Sb` has been set to its strand.
+    void strangOeffnen();
+
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+  private:
+    // The network calculation `laeufe` times in a row; its message line and
+    // the failures of the single calculations, each text once.
+    void berechnen(int laeufe);
+    void listeAufbauen();
+    void anordnen();
+    void doppelklick();
+};
+
+} // namespace vornak

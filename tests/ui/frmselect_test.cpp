@@ -1,0 +1,617 @@
+#include "ui/frmselect.hpp"
+
+#include <QAction>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+#include <memory>
+
+#include "fensterhilfe.hpp"
+#include "files/projektdatei.hpp"
+#include "files/stellorgandatei.hpp"
+#include "ui/anzeige.hpp"
+#include "ui/skriptdialoge.hpp"
+
+using namespace vornak;
+using vornak::test::gibtEs;
+using vornak::test::ProgrammOrdner;
+
+namespace {
+
+const QString kTag = QStringLiteral("Vornak-54");
+
+class FrmSelectTest : public ::testing::Test {
+  protected:
+    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void TearDown() override { QLocale::setDefault(QLocale::system()); }
+
+    std::unique_ptr<frmSelect> starten(const QString& argument = {}) {
+        auto w = std::make_unique<frmSelect>(ordner.pfad(), p, d, argument);
+        EXPECT_TRUE(w->startOk());
+        return w;
+    }
+
+    // A project "Haus.dp" (or another name) in the program folder: object name,
+    // density, a calculated network of 1.234 m3, slot 1 used by 3 paths, slot 2
+    // with a kvs but no product.
+    QString hausSchreiben(const QString& name = QStringLiteral("Haus.dp")) {
+        Projekt q;
+        q.Obj.Obj[0] = "Haus Müller";
+        q.Grd.Rhof = 998.2f;
+        q.T(0, 0).Ok = kTrue;
+        q.T(0, 0).Vol = 1.234f;
+        q.Sto[1].Vfab = "Zonenventil DN15";
+        q.Sto[1].Kvs = 2.5f;
+        q.Sto[1].VAnz = 3;
+        q.Sto[2].Kvs = 4;
+        q.St(1).Rbez = "Heizkreis";
+        q.SpeicherPfad = ss(ordner.datei(name));
+        const DateiMeldung m = ProjektSpeichern(q, "01.02.2026", "10:00");
+        EXPECT_TRUE(m.ok) << m.text;
+        return ordner.datei(name);
+    }
+
+    // Leaves the project as if the user had edited it.
+    void bearbeitet() {
+        p.Obj.Obj[0] = "Bearbeitet";
+        p.Obco = "Haus";
+        p.Geaendert = kTrue;
+    }
+
+    static QString text(frmSelect& w, const char* name) {
+        auto* l = w.findChild<QLabel*>(QString::fromLatin1(name));
+        EXPECT_NE(l, nullptr) << name;
+        return l ? l->text() : QString();
+    }
+    static QAction* menue(frmSelect& w, const char* name) {
+        auto* a = w.findChild<QAction*>(QString::fromLatin1(name));
+        EXPECT_NE(a, nullptr) << name;
+        return a;
+    }
+
+    ProgrammOrdner ordner;
+    Projekt p;
+    SkriptDialoge d;
+};
+
+TEST_F(FrmSelectTest, StartWithoutArgumentShowsEmptyProjectTitlesAndMenu) {
+    auto w = starten();
+    EXPECT_EQ(w->windowTitle(), kTag + "      ");
+    EXPECT_EQ(text(*w, "lblTitel"), kTag + "  DRUCKVERLUSTE IN ROHR- UND KANALNETZEN");
+    EXPECT_EQ(text(*w, "lblTitel2"), QStringLiteral("für  Flüssigkeiten  und  Gase"));
+    EXPECT_EQ(text(*w, "lblRho"), ".");
+    EXPECT_EQ(text(*w, "lblVol"), ".");
+    EXPECT_EQ(text(*w, "lblBerech"), QStringLiteral("unvollständig"));
+    EXPECT_EQ(text(*w, "lblVfab6"), ".");
+    EXPECT_EQ(text(*w, "lblDatum"), ".");
+    EXPECT_EQ(text(*w, "lblDatei"), "");
+    EXPECT_EQ(p.Rau.RauName[1], "Stahlrohr"); // the tables were read
+    EXPECT_EQ(p.ProgPfad, ss(ordner.pfad()));
+    EXPECT_TRUE(d.nachrichten.empty());
+
+    struct Eintrag {
+        const char* name;
+        const char* text;
+        const char* taste;
+        bool aktiv;
+    };
+    const Eintrag eintraege[] = {
+        {"mnuNeu", "&Neu", "Ctrl+N", true},
+        {"mnuFOpenVornak", "&Oeffnen  Vornak...", "Ctrl+O", true},
+        {"mnuFOpenV1", "Oeffnen Stellorgan &1...", "", true},
+        {"mnuFOpenV6", "Oeffnen Stellorgan &6...", "", true},
+        {"mnuFOpenF", "Oeffnen &Warmo...", "", true},
+        {"mnuFSave", "&Speichern", "Ctrl+S", true},
+        {"mnuFSaveUnter", "Speichern &unter...", "", true},
+        {"mnuPrint", "&Drucken...", "Ctrl+P", false},
+        {"mnuExit", "&Beenden", "Ctrl+B", true},
+        {"mnuObjekt", "&Objekt", "", false},
+        {"mnuGrundlagen", "&Grundlagen", "", false},
+        {"mnuStraenge", "Druck&verlust", "", false},
+        {"mnuGrafik", "Gra&fik", "", false},
+        {"mnuBenutz", "&Programmbenutzung", "", false},
+        {"mnuKventil", "St&ellorgan", "", false},
+        {"mnuManual", "&Handbuch...", "", false},
+    };
+    for (const Eintrag& e : eintraege) {
+        QAction* a = menue(*w, e.name);
+        if (!a) continue;
+        EXPECT_EQ(a->text(), QString::fromUtf8(e.text)) << e.name;
+        EXPECT_EQ(a->shortcut().toString(), QString::fromLatin1(e.taste)) << e.name;
+        EXPECT_EQ(a->isEnabled(), e.aktiv) << e.name;
+    }
+    // The file menu in its order, with its three separators.
+    auto* datei = w->findChild<QMenu*>(QStringLiteral("mnuFile"));
+    ASSERT_NE(datei, nullptr);
+    QStringList folge;
+    for (QAction* a : datei->actions()) folge << (a->isSeparator() ? "-" : a->objectName());
+    EXPECT_EQ(folge.join(' '), "mnuNeu mnuFOpenVornak mnuFOpenV1 mnuFOpenV2 mnuFOpenV3 mnuFOpenV4 "
+                               "mnuFOpenV5 mnuFOpenV6 mnuFOpenF - mnuFSave mnuFSaveUnter - "
+                               "mnuPrint - mnuExit");
+}
+
+TEST_F(FrmSelectTest, CommandLineOpensAProjectEndingInDp) {
+    const QString haus = hausSchreiben();
+    const QString gross = hausSchreiben(QStringLiteral("GROSS.DP"));
+    struct Fall {
+        QString argument;
+        std::string obco; // empty: nothing read
+    };
+    const Fall faelle[] = {
+        {'"' + haus + '"', "Haus"},
+        {haus, "Haus"}, // a shell passes the path without quotes
+        {'"' + gross + '"', "GROSS"},
+        {'"' + haus + ".bak\"", ""},
+        {haus + '"', ""}, // a quote at one end only stays part of the name
+        {QStringLiteral("\"\""), ""},
+        {QStringLiteral("x"), ""},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.argument.toStdString());
+        p = Projekt();
+        d.leeren();
+        auto w = starten(f.argument);
+        EXPECT_EQ(p.Obco, f.obco);
+        EXPECT_EQ(w->windowTitle(), kTag + "      " + qs(f.obco));
+        EXPECT_TRUE(d.nachrichten.empty());
+    }
+}
+
+TEST_F(FrmSelectTest, SummaryOfAReadProject) {
+    const QString haus = hausSchreiben();
+    auto w = starten('"' + haus + '"');
+    EXPECT_EQ(text(*w, "lblRho"), "998.2 kg/m3");
+    EXPECT_EQ(text(*w, "lblBerech"), "OK");
+    EXPECT_EQ(text(*w, "lblVol"), "1.23 m3");
+    EXPECT_EQ(text(*w, "lblVfab1"), "3x   Zonenventil DN15    kvs= 2.5 m3/h");
+    EXPECT_EQ(text(*w, "lblVfab2"), "."); // a kvs without a product
+    EXPECT_EQ(text(*w, "lblDatum"), "01.02.2026");
+    EXPECT_EQ(text(*w, "lblDatei"),
+              QStringLiteral("Datei  ") + haus + QStringLiteral("  geöffnet      Haus Müller"));
+
+    // Numbers in the user's regional form; the volume rounded to two decimals.
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    p.T(0, 0).Vol = 2.996f;
+    w->ZusammenfassungZeigen();
+    EXPECT_EQ(text(*w, "lblRho"), "998,2 kg/m3");
+    EXPECT_EQ(text(*w, "lblVol"), "3 m3");
+    EXPECT_EQ(text(*w, "lblVfab1"), "3x   Zonenventil DN15    kvs= 2,5 m3/h");
+
+    // An edit elsewhere clears the network flag: "unvollständig" and ".".
+    p.T(0, 0).Ok = kFalse;
+    w->ZusammenfassungZeigen();
+    EXPECT_EQ(text(*w, "lblBerech"), QStringLiteral("unvollständig"));
+    EXPECT_EQ(text(*w, "lblVol"), ".");
+}
+
+TEST_F(FrmSelectTest, ActivationRefreshesTheSummary) {
+    auto w = starten();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWidget anderes;
+    anderes.show();
+    anderes.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&anderes));
+    // What another window did meanwhile...
+    p.T(0, 0).Ok = kTrue;
+    p.T(0, 0).Vol = 0.5f;
+    p.Obco = "Anders";
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    // ...shows as soon as the main window is active again.
+    EXPECT_EQ(text(*w, "lblBerech"), "OK");
+    EXPECT_EQ(text(*w, "lblVol"), "0.5 m3");
+    EXPECT_EQ(w->windowTitle(), kTag + "      Anders");
+}
+
+TEST_F(FrmSelectTest, MissingTableFileEndsTheStartWithItsMessage) {
+    QFile::remove(ordner.datei("Rauigkeit.txt"));
+    frmSelect w(ordner.pfad(), p, d);
+    EXPECT_FALSE(w.startOk());
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(d.nachrichten[0].text.startsWith("Fehler beim Oeffnen von " +
+                                                 ordner.datei("Rauigkeit.txt") + ": "))
+        << d.nachrichten[0].text.toStdString();
+    EXPECT_FALSE(d.nachrichten[0].jaNein);
+    // It closes without the question about unsaved data.
+    p.Geaendert = kTrue;
+    EXPECT_TRUE(w.close());
+    EXPECT_EQ(d.nachrichten.size(), 1u);
+}
+
+TEST_F(FrmSelectTest, NewAsksOnlyWithUnsavedChanges) {
+    const QString haus = hausSchreiben();
+    auto w = starten('"' + haus + '"');
+
+    // Unsaved changes, answered No: nothing changes.
+    bearbeitet();
+    d.knopfAntworten = {Knopf::Nein};
+    menue(*w, "mnuNeu")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    const Nachricht& frage = d.nachrichten[0];
+    EXPECT_EQ(frage.titel, "Neues Projekt");
+    EXPECT_EQ(frage.text, QStringLiteral("Residente Daten Haus löschen?"));
+    EXPECT_TRUE(frage.jaNein && frage.neinVorgabe && frage.stopSymbol);
+    EXPECT_EQ(p.Obj.Obj[0], "Bearbeitet");
+    EXPECT_EQ(p.Geaendert, kTrue);
+
+    // Answered Yes: cleared.
+    d.knopfAntworten = {Knopf::Ja};
+    menue(*w, "mnuNeu")->trigger();
+    EXPECT_EQ(p.Obj.Obj[0], "");
+    EXPECT_EQ(p.Sto[1].Vfab, "");
+    EXPECT_EQ(p.Geaendert, kFalse);
+    EXPECT_EQ(w->windowTitle(), kTag + "      ");
+    EXPECT_EQ(text(*w, "lblVfab1"), ".");
+
+    // Without changes: no question.
+    p.Obj.Obj[0] = "Nur angesehen";
+    menue(*w, "mnuNeu")->trigger();
+    EXPECT_EQ(d.nachrichten.size(), 2u);
+    EXPECT_EQ(p.Obj.Obj[0], "");
+    EXPECT_EQ(d.unerwartet, 0);
+}
+
+TEST_F(FrmSelectTest, OpenAProject) {
+    const QString haus = hausSchreiben();
+    auto w = starten();
+
+    d.oeffnenAntworten = {haus};
+    menue(*w, "mnuFOpenVornak")->trigger();
+    ASSERT_EQ(d.oeffnenFragen.size(), 1u);
+    const DateiAnfrage& a = d.oeffnenFragen[0];
+    EXPECT_EQ(a.titel, kTag + "      Oeffnen Vornak");
+    EXPECT_EQ(a.filter, "Vornak-Dateien  *.dp|*.dp");
+    EXPECT_EQ(a.vorschlag, ordner.datei("projekte/*.dp"));
+    EXPECT_EQ(w->DialogArt, 1);
+    EXPECT_EQ(p.Obco, "Haus");
+    EXPECT_EQ(p.SpeicherPfad, ss(haus));
+    EXPECT_EQ(w->windowTitle(), kTag + "      Haus");
+    EXPECT_EQ(text(*w, "lblBerech"), "OK");
+    EXPECT_TRUE(d.nachrichten.empty());
+
+    // A file that cannot be read: its message, the window stays with an empty project.
+    const QString fehlt = ordner.datei("fehlt.dp");
+    d.oeffnenAntworten = {fehlt};
+    menue(*w, "mnuFOpenVornak")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(
+        d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + fehlt + ": "));
+    EXPECT_EQ(p.Obco, "");
+    EXPECT_EQ(p.Obj.Obj[0], "");
+}
+
+TEST_F(FrmSelectTest, OpenWithUnsavedChanges) {
+    const QString haus = hausSchreiben();
+    auto w = starten('"' + haus + '"');
+    bearbeitet();
+
+    // No: nothing changes, no file dialog.
+    d.knopfAntworten = {Knopf::Nein};
+    menue(*w, "mnuFOpenVornak")->trigger();
+    EXPECT_TRUE(d.oeffnenFragen.empty());
+    EXPECT_EQ(p.Obj.Obj[0], "Bearbeitet");
+    EXPECT_EQ(p.Sto[1].Vfab, "Zonenventil DN15");
+
+    // Yes, then the dialog is cancelled: the project is empty all the same.
+    d.knopfAntworten = {Knopf::Ja};
+    d.oeffnenAntworten = {std::nullopt};
+    menue(*w, "mnuFOpenVornak")->trigger();
+    EXPECT_EQ(d.oeffnenFragen.size(), 1u);
+    EXPECT_EQ(p.Obj.Obj[0], "");
+    EXPECT_EQ(p.Sto[1].Vfab, "");
+    EXPECT_EQ(p.Geaendert, kFalse);
+    EXPECT_EQ(p.Wahl, "");
+    EXPECT_EQ(p.SpeicherPfad, "");
+    EXPECT_EQ(w->windowTitle(), kTag + "      ");
+    EXPECT_EQ(d.unerwartet, 0);
+}
+
+TEST_F(FrmSelectTest, OpenProposesTheProjectFolder) {
+    auto w = starten();
+    const std::string sep(1, QDir::separator().toLatin1());
+    struct Fall {
+        std::string pathVornak;
+        std::string vorschlag;
+    };
+    const Fall faelle[] = {
+        {"/daten/projekte/", "/daten/projekte/*.dp"},
+        {"/daten/projekte", "/daten/projekte/*.dp"},
+        {"", ss(ordner.pfad()) + sep + "*.dp"},
+    };
+    for (const Fall& f : faelle) {
+        p.Ben.PathVornak = f.pathVornak;
+        d.oeffnenAntworten = {std::nullopt};
+        menue(*w, "mnuFOpenVornak")->trigger();
+        EXPECT_EQ(ss(d.oeffnenFragen.back().vorschlag), f.vorschlag);
+        EXPECT_EQ(p.Wahl, "");
+    }
+}
+
+TEST_F(FrmSelectTest, SaveIsRefusedAfterNew) {
+    auto w = starten();
+    menue(*w, "mnuNeu")->trigger();
+    menue(*w, "mnuFSave")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_EQ(d.nachrichten[0].text, "NICHT gespeichert: Dateiname inkorrekt");
+    EXPECT_EQ(d.nachrichten[0].titel, "");
+    EXPECT_FALSE(d.nachrichten[0].jaNein);
+    EXPECT_TRUE(QDir(ordner.datei("projekte")).isEmpty());
+}
+
+TEST_F(FrmSelectTest, SaveAs) {
+    auto w = starten();
+    p.Obj.Obj[0] = "Neubau";
+    p.Geaendert = kTrue;
+
+    // Cancelled: nothing written; the proposal stays as the save path.
+    d.speichernAntworten = {std::nullopt};
+    menue(*w, "mnuFSaveUnter")->trigger();
+    ASSERT_EQ(d.speichernFragen.size(), 1u);
+    const DateiAnfrage& a = d.speichernFragen[0];
+    EXPECT_EQ(a.titel, kTag + "      Speichern unter");
+    EXPECT_EQ(a.filter, "Vornak-Dateien  *.dp|*.dp");
+    EXPECT_TRUE(a.ueberschreibenFragen);
+    EXPECT_EQ(a.vorschlag, ordner.datei("projekte/.dp")); // no name yet after a new project
+    EXPECT_TRUE(QDir(ordner.datei("projekte")).isEmpty());
+    EXPECT_EQ(p.Geaendert, kTrue);
+
+    // A name without ".dp" is refused; nothing is written.
+    const QString ohne = ordner.datei("projekte/Neubau");
+    d.speichernAntworten = {ohne};
+    menue(*w, "mnuFSaveUnter")->trigger();
+    EXPECT_EQ(d.nachrichtTexte(), QStringList{"NICHT gespeichert: Dateiname inkorrekt"});
+    EXPECT_FALSE(gibtEs(ohne));
+
+    // A proper name: written, the caption names it, and "Speichern" works from now on.
+    const QString neu = ordner.datei("projekte/Neubau.dp");
+    d.speichernAntworten = {neu};
+    menue(*w, "mnuFSaveUnter")->trigger();
+    EXPECT_TRUE(gibtEs(neu));
+    EXPECT_EQ(p.Geaendert, kFalse);
+    EXPECT_EQ(w->windowTitle(), kTag + "      Neubau");
+    EXPECT_TRUE(
+        text(*w, "lblDatei").startsWith(QStringLiteral("Datei  ") + neu + "  gespeichert  "));
+    EXPECT_NE(text(*w, "lblDatum"), ".");
+    EXPECT_EQ(d.nachrichten.size(), 1u);
+
+    // Save-as of a named project proposes its own file.
+    menue(*w, "mnuFSaveUnter")->trigger();
+    EXPECT_EQ(d.speichernFragen.back().vorschlag, neu);
+    QFile::remove(neu);
+    menue(*w, "mnuFSave")->trigger();
+    EXPECT_TRUE(gibtEs(neu));
+    EXPECT_EQ(d.nachrichten.size(), 1u);
+}
+
+TEST_F(FrmSelectTest, ValveFileIntoASlot) {
+    Stellorgan v;
+    v.Vfab = "Thermostatventil DN10";
+    v.Rho0V = 1000;
+    v.Dp0V = 100000;
+    v.Kvs = 0.86f;
+    v.VeBis[0] = 0.25f;
+    v.VeTxt[0] = "1";
+    const QString datei = ordner.datei("V-Thermo.txt");
+    test::schreiben(datei, StellorganBytes(v));
+
+    auto w = starten();
+    p.Sto[2].Vfab = "Altes Ventil";
+    p.Sto[2].VAnz = 4;
+    p.T(0, 0).Ok = kTrue;
+
+    // Cancelled: nothing changes, Wahl is empty again.
+    d.oeffnenAntworten = {std::nullopt};
+    menue(*w, "mnuFOpenV2")->trigger();
+    ASSERT_EQ(d.oeffnenFragen.size(), 1u);
+    EXPECT_EQ(d.oeffnenFragen[0].titel, kTag + "      Oeffnen Stellorgan 2");
+    EXPECT_EQ(d.oeffnenFragen[0].filter, "V-Dateien  V*.txt|V*.txt");
+    EXPECT_EQ(d.oeffnenFragen[0].vorschlag, ordner.datei("V*.*"));
+    EXPECT_EQ(w->DialogArt, 12);
+    EXPECT_EQ(p.Wahl, "");
+    EXPECT_EQ(p.Sto[2].Vfab, "Altes Ventil");
+    EXPECT_EQ(p.Geaendert, kFalse);
+
+    // A slot used by sections: the warning first, then the load.
+    d.leeren();
+    d.oeffnenAntworten = {datei};
+    menue(*w, "mnuFOpenV2")->trigger();
+    EXPECT_EQ(d.nachrichtTexte(),
+              QStringList{QStringLiteral("Sie überschreiben das bereits verwendete Stellorgan 2")});
+    EXPECT_EQ(p.Sto[2].Vfab, "Thermostatventil DN10");
+    EXPECT_FLOAT_EQ(p.Sto[2].VeBis[0], 0.25f);
+    EXPECT_EQ(p.Geaendert, kTrue);
+    EXPECT_EQ(text(*w, "lblBerech"), QStringLiteral("unvollständig"));
+    EXPECT_EQ(text(*w, "lblVfab2"), "4x   Thermostatventil DN10    kvs= 0.86 m3/h");
+    EXPECT_EQ(text(*w, "lblDatei"), QStringLiteral("Datei  ") + datei +
+                                        QStringLiteral("  geöffnet      Thermostatventil DN10"));
+
+    // An empty slot, and a product no section uses: no warning.
+    d.leeren();
+    p.Sto[3].Vfab = "Unbenutzt";
+    d.oeffnenAntworten = {datei, datei};
+    menue(*w, "mnuFOpenV1")->trigger();
+    menue(*w, "mnuFOpenV3")->trigger();
+    EXPECT_TRUE(d.nachrichten.empty());
+    EXPECT_EQ(p.Sto[1].Vfab, "Thermostatventil DN10");
+    EXPECT_EQ(p.Sto[3].Vfab, "Thermostatventil DN10");
+
+    // A file that cannot be read: its message; the slot keeps its product.
+    d.leeren();
+    p.Sto[4].Vfab = "Bleibt";
+    d.oeffnenAntworten = {ordner.datei("V-fehlt.txt")};
+    menue(*w, "mnuFOpenV4")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ")));
+    EXPECT_EQ(p.Sto[4].Vfab, "Bleibt");
+}
+
+// A floor-heating file with the version line `version`, object name `objekt`
+// and density 998.5.
+std::string warmoDatei(const std::string& version, const std::string& objekt) {
+    std::string s = version + "\r\n";
+    for (int i = 0; i < 7; ++i) s += "Kopf\r\n";
+    s += "1,0,0,0,0,0,0,0,0,0,0,0,0\r\n2,0,0,0,0,0,0,0,0,0,0,0,0\r\n999\r\n";
+    for (int i = 0; i < 4; ++i) s += "x\r\n";
+    s += "0,0\r\nx\r\n";
+    for (int i = 0; i < 20; ++i) s += "0,0\r\n";
+    s += "x\r\nx\r\n" + objekt + "\r\n";
+    for (int i = 1; i < 36; ++i) s += "Objekt " + std::to_string(i) + "\r\n";
+    s += "0,0,0,0,0,0,0,0,0,0,0,0,0,0,0,0\r\n998.5,0,.00102,0,0,0,0,0\r\n";
+    return s;
+}
+
+TEST_F(FrmSelectTest, FloorHeatingImport) {
+    const QString df = ordner.datei("warmo/Fussboden.df");
+    test::schreiben(df, warmoDatei("Warmo-44", "Kindergarten"));
+    const QString haus = hausSchreiben();
+    auto w = starten('"' + haus + '"');
+
+    // Unsaved changes, answered No: nothing happens.
+    bearbeitet();
+    d.knopfAntworten = {Knopf::Nein};
+    menue(*w, "mnuFOpenF")->trigger();
+    EXPECT_TRUE(d.oeffnenFragen.empty());
+    EXPECT_EQ(p.Obj.Obj[0], "Bearbeitet");
+
+    // Yes and the file: the import.
+    d.leeren();
+    d.knopfAntworten = {Knopf::Ja};
+    d.oeffnenAntworten = {df};
+    menue(*w, "mnuFOpenF")->trigger();
+    ASSERT_EQ(d.oeffnenFragen.size(), 1u);
+    EXPECT_EQ(d.oeffnenFragen[0].titel, kTag + "      Oeffnen Warmo");
+    EXPECT_EQ(d.oeffnenFragen[0].filter, "Dateien  *.df|*.df");
+    EXPECT_EQ(d.oeffnenFragen[0].vorschlag, ordner.datei("warmo/*.df"));
+    EXPECT_EQ(p.Obj.Obj[0], "Kindergarten");
+    EXPECT_EQ(p.Sto[1].Vfab, ""); // cleared before the import
+    EXPECT_EQ(w->windowTitle(), kTag + "      Fussboden");
+    EXPECT_EQ(text(*w, "lblRho"), "998.5 kg/m3");
+    EXPECT_EQ(text(*w, "lblBerech"), QStringLiteral("unvollständig"));
+    EXPECT_EQ(text(*w, "lblDatei"),
+              QStringLiteral("Datei  ") + df + QStringLiteral("  geöffnet      Kindergarten"));
+    EXPECT_TRUE(d.nachrichten.size() == 1u); // the clearing question only
+
+    // "Speichern" refuses the .df name.
+    menue(*w, "mnuFSave")->trigger();
+    EXPECT_EQ(d.nachrichten.back().text, "NICHT gespeichert: Dateiname inkorrekt");
+
+    // Cancelled: an empty project, no message.
+    d.leeren();
+    d.oeffnenAntworten = {std::nullopt};
+    menue(*w, "mnuFOpenF")->trigger();
+    EXPECT_TRUE(d.nachrichten.empty());
+    EXPECT_EQ(p.Obj.Obj[0], "");
+    EXPECT_EQ(p.Wahl, "");
+    EXPECT_EQ(w->windowTitle(), kTag + "      ");
+}
+
+TEST_F(FrmSelectTest, ClosingAsksByState) {
+    struct Fall {
+        const char* wie;
+        Int geaendert;
+        std::string objekt;
+        std::optional<Knopf> antwort; // nothing: no question expected
+        bool geschlossen;
+    };
+    const Fall faelle[] = {
+        {"unchanged, no object name", kFalse, "", std::nullopt, true},
+        {"unchanged, named, Yes", kFalse, "Haus", Knopf::Ja, true},
+        {"unchanged, named, No", kFalse, "Haus", Knopf::Nein, false},
+        {"changed, Yes", kTrue, "", Knopf::Ja, true},
+        {"changed, No", kTrue, "Haus", Knopf::Nein, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.wie);
+        d.leeren();
+        auto w = starten();
+        w->show();
+        p.Geaendert = f.geaendert;
+        p.Obj.Obj[0] = f.objekt;
+        // Another window is open: it closes whatever the answer.
+        QPointer<QWidget> anderes = new QWidget;
+        w->fenster(Fenster::Strang) = anderes;
+        anderes->show();
+        if (f.antwort) d.knopfAntworten = {*f.antwort};
+
+        EXPECT_EQ(w->close(), f.geschlossen);
+        EXPECT_FALSE(anderes->isVisible());
+        EXPECT_EQ(w->isVisible(), !f.geschlossen);
+        ASSERT_EQ(d.nachrichten.size(), f.antwort ? 1u : 0u);
+        if (!f.antwort) continue;
+        const Nachricht& n = d.nachrichten[0];
+        EXPECT_TRUE(n.jaNein);
+        if (f.geaendert) {
+            EXPECT_EQ(n.titel, "Beenden");
+            EXPECT_EQ(n.text, "Achtung, nicht gespeicherte Daten gehen verloren.  Beenden?");
+            EXPECT_TRUE(n.neinVorgabe && n.stopSymbol);
+        } else {
+            EXPECT_EQ(n.titel, kTag + "      Beenden");
+            EXPECT_EQ(n.text, "Beenden ?");
+            EXPECT_FALSE(n.neinVorgabe || n.stopSymbol);
+        }
+    }
+}
+
+TEST_F(FrmSelectTest, EscapeAndExitCloseThroughTheQuestion) {
+    auto w = starten();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    p.Obj.Obj[0] = "Haus";
+    d.knopfAntworten = {Knopf::Nein, Knopf::Nein, Knopf::Ja};
+    QTest::keyClick(w.get(), Qt::Key_Escape);
+    menue(*w, "mnuExit")->trigger();
+    EXPECT_TRUE(w->isVisible());
+    w->findChild<QPushButton*>(QStringLiteral("cmdExit"))->click();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(d.nachrichtTexte(), QStringList({"Beenden ?", "Beenden ?", "Beenden ?"}));
+}
+
+TEST_F(FrmSelectTest, KeysSeenBeforeTheControls) {
+    auto w = starten();
+    w->show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QWidget* ziel = w->findChild<QLabel*>(QStringLiteral("lblDatei"));
+
+    QTest::keyClick(ziel, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_FALSE(p.FluidBehalten);
+    QTest::keyClick(ziel, Qt::Key_F, Qt::ControlModifier | Qt::AltModifier);
+    EXPECT_TRUE(p.FluidBehalten);
+    EXPECT_TRUE(d.nachrichten.empty()); // nothing is shown
+
+    // F1: the help viewer with the first chapter; pressed again, the same viewer.
+    test::schreiben(ordner.datei("1_Info.hlp"), "Vornak\r\nErste Schritte\r\n");
+    QTest::keyClick(ziel, Qt::Key_F1);
+    EXPECT_EQ(p.HlpDatei, ss(ordner.datei("1_Info.hlp")));
+    QPointer<QWidget> hlp = w->fenster(Fenster::Hlp);
+    ASSERT_TRUE(hlp);
+    EXPECT_TRUE(hlp->isVisible());
+    EXPECT_TRUE(hlp->findChild<QPlainTextEdit*>()->toPlainText().contains("Erste Schritte"));
+    w->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(w.get()));
+    QTest::keyClick(w.get(), Qt::Key_F1);
+    EXPECT_EQ(w->fenster(Fenster::Hlp), hlp);
+    EXPECT_TRUE(d.nachrichten.empty());
+
+    // Closing the main window closes the viewer first.
+    EXPECT_TRUE(w->close());
+    EXPECT_FALSE(hlp && hlp->isVisible());
+}
+
+TEST_F(FrmSelectTest, LayoutInTwipsAtNinetySixDpi) {
+    auto w = starten();
+    if (std::abs(pixelProTwip(w.get()) - 1.0 / 15.0) > 1e-9) GTEST_SKIP() << "screen not at 96 dpi";
+    EXPECT_EQ(w->centralWidget()->size(), QSize(784, 541));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblDatei"))->geometry(),
+              QRect(16, 360, 769, 33));
+    EXPECT_EQ(w->findChild<QLabel*>(QStringLiteral("lblVfab3"))->geometry(),
+              QRect(48, 224, 729, 12));
+    EXPECT_LT(w->findChild<QPushButton*>(QStringLiteral("cmdExit"))->geometry().right(), 0);
+    EXPECT_EQ(w->minimumSize(), w->maximumSize()); // fixed size
+}
+
+} // namespace
