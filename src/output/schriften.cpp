@@ -1,0 +1,60 @@
+#include "output/schriften.hpp"
+
+#include <array>
+#include <utility>
+
+namespace vornak {
+
+namespace {
+
+struct Ersatz {
+    const char* name;
+    const char* frei;
+    bool fest;
+};
+
+constexpr std::array<Ersatz, 6> kErsatz{{
+    {"Courier New", "Liberation Mono", true},
+    {"Courier", "Liberation Mono", true},
+    {"Lucida Console", "DejaVu Sans Mono", true},
+    {"Calibri", "Carlito", false},
+    {"Arial", "Liberation Sans", false},
+    {"Times New Roman", "Liberation Serif", false},
+}};
+
+const Ersatz* suchen(const QString& name) {
+    const QString n = name.trimmed();
+    for (const Ersatz& e : kErsatz) {
+        if (n.compare(QLatin1String(e.name), Qt::CaseInsensitive) == 0 ||
+            n.compare(QLatin1String(e.frei), Qt::CaseInsensitive) == 0)
+            return &e;
+    }
+    return nullptr;
+}
+
+} // namespace
+
+QString freieSchrift(const QString& name) {
+    const Ersatz* e = suchen(name);
+    return e ? QString::fromLatin1(e->frei) : name;
+}
+
+bool festeBreite(const QString& name) {
+    const Ersatz* e = suchen(name);
+    if (e) return e->fest;
+    const QString n = name.toLower();
+    return n.contains(QLatin1String("mono")) || n.contains(QLatin1String("courier"));
+}
+
+QFont schriftFuer(const QString& name, double punkte, bool fett) {
+    QFont f(freieSchrift(name));
+    if (festeBreite(name)) {
+        f.setStyleHint(QFont::TypeWriter);
+        f.setFixedPitch(true);
+    }
+    f.setPointSizeF(punkte > 0 ? punkte : 10);
+    f.setBold(fett);
+    return f;
+}
+
+} // namespace vornak

@@ -1,0 +1,22 @@
+// Font names of the settings and the windows mapped to the free fonts that are
+// installed in their place, metric-compatible where one exists.
+#pragma once
+
+#include <QFont>
+#include <QString>
+
+namespace vornak {
+
+// "Courier New" -> "Liberation Mono", "Calibri" -> "Carlito", "Lucida Console"
+// -> "DejaVu Sans Mono", "Arial" -> "Liberation Sans", "Times New Roman" ->
+// "Liberation Serif" (compared without regard to case); other names unchanged.
+QString freieSchrift(const QString& name);
+
+// True for the fixed-pitch fonts among those names (and their free substitutes).
+bool festeBreite(const QString& name);
+
+// The font `name` (mapped) in `punkte` points; fixed-pitch names get the
+// type-writer style hint so that a missing font falls back to a fixed-pitch one.
+QFont schriftFuer(const QString& name, double punkte, bool fett = false);
+
+} // namespace vornak
