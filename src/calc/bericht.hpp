@@ -8,8 +8,8 @@
 namespace vornak {
 
 struct Bericht {
-    std::string fehler;  // error line text (lblMeld), texts appended in the order found
-    std::string hinweis; // notice/warning line text (lblMelo)
+    std::string fehler;         // error line text (lblMeld), texts appended in the order found
+    std::string hinweis;        // notice/warning line text (lblMelo)
     bool fehlerRot = false;     // error line highlighted red (RGB 255, 0, 0)
     bool hinweisOrange = false; // notice line highlighted orange (RGB 255, 192, 128)
     // Section result highlights (orange or normal), set by the final step of the

@@ -43,6 +43,19 @@ inline int anzahlTs(const Projekt& p, int S) {
     return n < 0 ? 0 : (n > kMaxN ? kMaxN : n);
 }
 
+// Equality of two point names. Point names are a few characters long: an
+// inline comparison is cheaper than a library call for each of the many
+// comparisons of the reference search and the balance loops.
+inline bool punktGleich(const std::string& a, const std::string& b) {
+    const std::size_t n = a.size();
+    if (n != b.size()) return false;
+    const char* x = a.data();
+    const char* y = b.data();
+    for (std::size_t i = 0; i < n; ++i)
+        if (x[i] != y[i]) return false;
+    return true;
+}
+
 // The end point of strand S: the point at the end of its last section (its
 // start point when it has none).
 inline const std::string& endpunkt(const Projekt& p, int S) {

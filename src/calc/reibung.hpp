@@ -19,8 +19,8 @@ enum class Rechenfehler : std::uint8_t {
 };
 
 struct Reibung {
-    float lamda = 0;                          // friction factor, single precision
-    Regime regime = Regime::Turbulent;        // flow regime
+    float lamda = 0;                            // friction factor, single precision
+    Regime regime = Regime::Turbulent;          // flow regime
     Rechenfehler fehler = Rechenfehler::keiner; // set: lamda and regime are not valid
 };
 

@@ -3,7 +3,10 @@
 #include "calc/berechnung.hpp"
 #include "calc/intern.hpp"
 
+#include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 
 namespace vornak {
 
@@ -12,12 +15,27 @@ namespace {
 using intern::d;
 using intern::real;
 
+// A point name as one number, for the repeated-point check that compares each
+// point with all later ones: a name of up to 7 bytes is its bytes and its
+// length; a longer name gets kLang and is compared as text.
+constexpr std::uint64_t kLang = ~std::uint64_t{0};
+
+std::uint64_t punktSchluessel(const std::string& s) {
+    if (s.size() > 7) return kLang;
+    std::uint64_t k = 0;
+    std::memcpy(&k, s.data(), s.size());
+    return k | (std::uint64_t{s.size()} << 56);
+}
+
 void strangRechnen(Projekt& p, int S, Bericht& b) {
     Teilstrecke& kopf = p.T(0, S);
     const int n = intern::anzahlTs(p, S);
     // 2.
     kopf.Mp = kopf.Vp = kopf.Dpl = kopf.Dpz = kopf.Dpk = kopf.Dp = kopf.Lang = kopf.Vol = 0;
     kopf.Ok = kTrue;
+    std::array<std::uint64_t, kMaxN + 1> punkt{};
+    for (int N = 0; N <= n; ++N)
+        punkt[static_cast<std::size_t>(N)] = punktSchluessel(p.T(N, S).Pte);
     // 3. Sums in section order, repeated points.
     for (int N = 1; N <= n; ++N) {
         const Teilstrecke& t = p.T(N, S);
@@ -30,13 +48,16 @@ void strangRechnen(Projekt& p, int S, Bericht& b) {
         kopf.Lang = real(d(kopf.Lang) + d(t.Lang));
         kopf.Vol = real(d(kopf.Vol) + d(t.Vol));
         if (t.Ok == kFalse) kopf.Ok = kFalse;
-        const std::string& anfang = p.T(N - 1, S).Pte;
+        // The start point against the end points from here on; an empty start
+        // point (key 0) matches no point that is reported.
+        const std::uint64_t anfang = punkt[static_cast<std::size_t>(N - 1)];
+        if (anfang == 0) continue;
         for (int J = N; J <= n; ++J) {
+            if (punkt[static_cast<std::size_t>(J)] != anfang) continue;
             const std::string& pj = p.T(J, S).Pte;
-            if (pj == anfang && !pj.empty()) {
-                b.hinweisMelden(texte::punktMehrfach(pj));
-                break;
-            }
+            if (anfang == kLang && !intern::punktGleich(pj, p.T(N - 1, S).Pte)) continue;
+            b.hinweisMelden(texte::punktMehrfach(pj));
+            break;
         }
     }
     // 4. A faulty section: red line, no text.
@@ -53,10 +74,12 @@ void strangRechnen(Projekt& p, int S, Bericht& b) {
             kopf.Ok = kFalse;
         };
         bool gefunden = false;
-        for (int I = 0; I <= nR - 1 && !gefunden; ++I) gefunden = p.T(I, R).Pte == anfang;
+        for (int I = 0; I <= nR - 1 && !gefunden; ++I)
+            gefunden = intern::punktGleich(p.T(I, R).Pte, anfang);
         if (!gefunden) fehler(texte::kStrangAnfangFehlt);
         gefunden = false;
-        for (int J = 1; J <= nR && !gefunden; ++J) gefunden = p.T(J, R).Pte == ende;
+        for (int J = 1; J <= nR && !gefunden; ++J)
+            gefunden = intern::punktGleich(p.T(J, R).Pte, ende);
         if (!gefunden) fehler(texte::kStrangEndeFehlt);
         if (anfang.empty() || ende.empty()) fehler(texte::kPunkteBezeichnen);
         if (R == S) fehler(texte::kSelbstReferenz);
@@ -64,8 +87,7 @@ void strangRechnen(Projekt& p, int S, Bericht& b) {
     }
     // 6. Is S the reference strand of another strand?
     bool istReferenz = false;
-    for (int i = 1; i <= kMaxS && !istReferenz; ++i)
-        istReferenz = i != S && p.St(i).Stref == S;
+    for (int i = 1; i <= kMaxS && !istReferenz; ++i) istReferenz = i != S && p.St(i).Stref == S;
     // 7. Flow uniformity of a strand that is nobody's reference.
     const double mp1 = d(p.T(1, S).Mp);
     if (!istReferenz && mp1 > 0) {

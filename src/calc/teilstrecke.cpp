@@ -62,8 +62,9 @@ double quadrat(double x) {
 }
 
 bool punktGueltig(const std::string& s) {
-    if (zeichenAnzahl(s) > 4) return false;
-    return !(s == " " || s == "  " || s == "   ");
+    if (s.size() > 4 && zeichenAnzahl(s) > 4) return false;
+    const bool nurBlanks = s.find_first_not_of(' ') == std::string::npos;
+    return !(nurBlanks && !s.empty() && s.size() <= 3);
 }
 
 class Teilrechnung {
@@ -166,8 +167,8 @@ void Teilrechnung::hydraulik() {
     // 11. Single resistances; a value with count 0 counts once.
     for (int i = 0; i < kZetaSlots; ++i)
         if (t_.Zeta[i] > 0 && t_.Anz[i] == 0) t_.Anz[i] = 1;
-    t_.Zetot = real(d(t_.Zeta[0]) * t_.Anz[0] + d(t_.Zeta[1]) * t_.Anz[1] +
-                    d(t_.Zeta[2]) * t_.Anz[2]);
+    t_.Zetot =
+        real(d(t_.Zeta[0]) * t_.Anz[0] + d(t_.Zeta[1]) * t_.Anz[1] + d(t_.Zeta[2]) * t_.Anz[2]);
     t_.Dpz = real(d(t_.Zetot) * d(t_.Pd));
     // 12.
     anzahlTeilstrecken();
@@ -282,7 +283,7 @@ bool Teilrechnung::referenzPunkteSuchen(int R) {
     } else {
         if (!anfang.empty()) {
             for (int i = kMaxN; i >= 1; --i) {
-                if (p_.T(i - 1, R).Pte == anfang) {
+                if (punktGleich(p_.T(i - 1, R).Pte, anfang)) {
                     von = static_cast<Int>(i);
                     break;
                 }
@@ -290,7 +291,7 @@ bool Teilrechnung::referenzPunkteSuchen(int R) {
         }
         if (!ende.empty()) {
             for (int i = kMaxN; i >= 1; --i) {
-                if (p_.T(i, R).Pte == ende) {
+                if (punktGleich(p_.T(i, R).Pte, ende)) {
                     bis = static_cast<Int>(i);
                     break;
                 }
@@ -343,8 +344,7 @@ bool Teilrechnung::stellorgan() {
             return false;
         }
         zetaVentil();
-        t_.Dpk = real(d(g_.Dp0) * d(g_.Rhof) / d(g_.Rho0) *
-                      quadrat(d(t_.Vp) / t_.Par / d(t_.Kvb)));
+        t_.Dpk = real(d(g_.Dp0) * d(g_.Rhof) / d(g_.Rho0) * quadrat(d(t_.Vp) / t_.Par / d(t_.Kvb)));
         ncalcVE(p_, S_, N_, b_);
         t_.Dp = real(d(t_.Dpl) + d(t_.Dpz) + d(t_.Dpk));
         return true;
@@ -455,9 +455,10 @@ void Teilrechnung::bilanzAnfang() {
             const int rj = p_.St(j).Stref;
             if (rj < 1 || rj > kMaxS) continue; // cannot be a reference strand of S
             const std::string& anfangJ = p_.T(0, j).Pte;
-            if (p_.St(rj).Stref == S_ && P == anfangJ && p_.T(0, rj).Pte == anfangJ)
+            if (p_.St(rj).Stref == S_ && punktGleich(P, anfangJ) &&
+                punktGleich(p_.T(0, rj).Pte, anfangJ))
                 fehler(texte::nichtAnschliessbar(rj, P, S_));
-            if (rj == S_ && anfangJ == P) summe = real(d(summe) + d(p_.T(1, j).Mp));
+            if (rj == S_ && punktGleich(anfangJ, P)) summe = real(d(summe) + d(p_.T(1, j).Mp));
         }
         if (summe > 0 && std::fabs(mpVor / d(summe) - 1) > 0.004) {
             t_.OkStrom = kFalse;
@@ -474,9 +475,10 @@ void Teilrechnung::bilanzAnfang() {
             const int rj = p_.St(j).Stref;
             if (rj < 1 || rj > kMaxS) continue;
             const std::string& endeJ = endpunkt(p_, j);
-            if (p_.St(rj).Stref == S_ && P == endeJ && endpunkt(p_, rj) == endeJ)
+            if (p_.St(rj).Stref == S_ && punktGleich(P, endeJ) &&
+                punktGleich(endpunkt(p_, rj), endeJ))
                 fehler(texte::nichtAnschliessbar(rj, P, S_));
-            if (rj == S_ && endeJ == P)
+            if (rj == S_ && punktGleich(endeJ, P))
                 summe = real(d(summe) + d(p_.T(anzahlTs(p_, j), j).Mp));
         }
         if (mp > 0 && std::fabs(d(summe) / mp - 1) > 0.004) {
@@ -499,7 +501,7 @@ void Teilrechnung::bilanzAbzweig() {
     Real summe = p_.T(V, R).Mp;
     for (int j = 1; j <= kMaxS; ++j) {
         if (j == R) continue;
-        if (p_.St(j).Stref == R && p_.T(0, j).Pte == anfang)
+        if (p_.St(j).Stref == R && punktGleich(p_.T(0, j).Pte, anfang))
             summe = real(d(summe) + d(p_.T(1, j).Mp));
     }
     if (summe > 0 && std::fabs((vorher - d(summe)) / d(summe)) > 0.004) {
@@ -519,7 +521,7 @@ void Teilrechnung::bilanzEinmuendung() {
     Real summe = p_.T(B, R).Mp;
     for (int j = 1; j <= kMaxS; ++j) {
         if (j == R) continue;
-        if (p_.St(j).Stref == R && endpunkt(p_, j) == ende)
+        if (p_.St(j).Stref == R && punktGleich(endpunkt(p_, j), ende))
             summe = real(d(summe) + d(p_.T(anzahlTs(p_, j), j).Mp));
     }
     if (nachher > 0 && std::fabs((d(summe) - nachher) / nachher) > 0.004)

@@ -47,7 +47,8 @@ inline Teilstrecke& rohr(Projekt& p, int S, int N, const std::string& pte, float
 // A strand of sections through the given points: points[0] is the start point,
 // points[i] the end point of section i, flows[i - 1] its mass flow.
 inline void strang(Projekt& p, int S, const std::string& name, int stref,
-                   std::initializer_list<const char*> punkte, std::initializer_list<float> fluesse) {
+                   std::initializer_list<const char*> punkte,
+                   std::initializer_list<float> fluesse) {
     p.St(S).Rbez = name;
     p.St(S).Stref = static_cast<Int>(stref);
     int N = 0;

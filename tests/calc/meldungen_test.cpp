@@ -106,9 +106,17 @@ const float kNaN = std::numeric_limits<float>::quiet_NaN();
 
 const Fall kFaelle[] = {
     // ---- section calculation ---------------------------------------------
-    {"Grundlagen", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.Grd.Rhof = 0; },
+    {"Grundlagen", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.Grd.Rhof = 0;
+     },
      " Grundlagen inkorrekt", Art::Fehler, true},
-    {"Durchfluss", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.T(1, 1).Mpin = 0; },
+    {"Durchfluss", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.T(1, 1).Mpin = 0;
+     },
      " unzulässiger Durchfluss  ", Art::Fehler, true},
     {"Seitenlaenge", Aufruf::Teilstrecke, 1, 1,
      [](Projekt& p) {
@@ -133,9 +141,17 @@ const Fall kFaelle[] = {
          p.T(1, 1).Uka = 0.4f;
      },
      " unzulässige Fläche  ", Art::Fehler, true},
-    {"HydrDurchmesser", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.T(1, 1).Dia = 0; },
+    {"HydrDurchmesser", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.T(1, 1).Dia = 0;
+     },
      " unzulässiger hydraulischer Durchmesser  ", Art::Fehler, false},
-    {"Rauigkeit", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.T(1, 1).Ks = 0; },
+    {"Rauigkeit", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.T(1, 1).Ks = 0;
+     },
      " unzulässige Rauigkeit  ", Art::Fehler, true},
     {"Reynolds", Aufruf::Teilstrecke, 1, 1,
      [](Projekt& p) {
@@ -168,7 +184,11 @@ const Fall kFaelle[] = {
          p.Grd.Dp0 = 0;
      },
      " unzulässiger kv-Wert  ", Art::Fehler, true},
-    {"KvWertModus3", Aufruf::Teilstrecke, 2, 2, [](Projekt& p) { modus3(p, 0.5f); p.Grd.Dp0 = 0; },
+    {"KvWertModus3", Aufruf::Teilstrecke, 2, 2,
+     [](Projekt& p) {
+         modus3(p, 0.5f);
+         p.Grd.Dp0 = 0;
+     },
      " unzulässiger kv-Wert  ", Art::Fehler, false},
     {"KleineDruckdifferenz", Aufruf::Teilstrecke, 1, 1,
      [](Projekt& p) {
@@ -189,17 +209,23 @@ const Fall kFaelle[] = {
          p.T(1, 1).Sto = 3;
      },
      " unzulässige Referenzstrang-Nr  ", Art::Fehler, true},
-    {"RefNrSelbst", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.St(1).Stref = 1; },
+    {"RefNrSelbst", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.St(1).Stref = 1;
+     },
      " unzulässige Referenzstrang-Nr  ", Art::Fehler, true},
-    {"RefNrNegativ", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.St(1).Stref = -2; },
+    {"RefNrNegativ", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.St(1).Stref = -2;
+     },
      " unzulässige Referenzstrang-Nr  ", Art::Fehler, true},
     {"StrangZuGross", Aufruf::Teilstrecke, 2, 2, [](Projekt& p) { modus3(p, 3.5f); },
      " Druckverlust aktueller Strang zu gross  ", Art::Fehler, false},
     {"KeineBezeichnung", Aufruf::Teilstrecke, 1, 1,
-     [](Projekt& p) {
-         rohr(p, 1, 1, "", 1.0f).Tsbez.clear();
-     },
-     " keine Bezeichnung  ", Art::Fehler, false},
+     [](Projekt& p) { rohr(p, 1, 1, "", 1.0f).Tsbez.clear(); }, " keine Bezeichnung  ", Art::Fehler,
+     false},
     {"KleinesStellorgan", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { voreinstellung(p, 1.2f); },
      " zu kleines Stellorgan  ", Art::Fehler, false},
     {"GrossesStellorgan", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { voreinstellung(p, 0.05f); },
@@ -210,16 +236,30 @@ const Fall kFaelle[] = {
          p.T(1, 1).Pte = "BBBBB";
      },
      " Punktbezeichnung inkorrekt  ", Art::Fehler, true},
-    {"AnfangNebenstrang", Aufruf::Teilstrecke, 2, 1, [](Projekt& p) { nebenstrang(p, {"", "X", "D"}); },
+    {"AnfangNebenstrang", Aufruf::Teilstrecke, 2, 1,
+     [](Projekt& p) {
+         nebenstrang(p, {"", "X", "D"});
+     },
      " Anfangspunkt Nebenstrang fehlt  ", Art::Fehler, false},
-    {"EndeNebenstrang", Aufruf::Teilstrecke, 2, 2, [](Projekt& p) { nebenstrang(p, {"B", "X", ""}); },
+    {"EndeNebenstrang", Aufruf::Teilstrecke, 2, 2,
+     [](Projekt& p) {
+         nebenstrang(p, {"B", "X", ""});
+     },
      " Endpunkt Nebenstrang fehlt  ", Art::Fehler, false},
     {"VerkehrteReihenfolge", Aufruf::Teilstrecke, 2, 1,
-     [](Projekt& p) { nebenstrang(p, {"C", "X", "B"}); }, " verkehrte Punktreihenfolge  ",
-     Art::Fehler, true},
-    {"AnfangFehltImRef", Aufruf::Teilstrecke, 2, 1, [](Projekt& p) { nebenstrang(p, {"Q", "X", "D"}); },
+     [](Projekt& p) {
+         nebenstrang(p, {"C", "X", "B"});
+     },
+     " verkehrte Punktreihenfolge  ", Art::Fehler, true},
+    {"AnfangFehltImRef", Aufruf::Teilstrecke, 2, 1,
+     [](Projekt& p) {
+         nebenstrang(p, {"Q", "X", "D"});
+     },
      " Anfangspunkt aktueller Strang fehlt im Referenzstrang  ", Art::Fehler, false},
-    {"EndeFehltImRef", Aufruf::Teilstrecke, 2, 2, [](Projekt& p) { nebenstrang(p, {"B", "X", "Q"}); },
+    {"EndeFehltImRef", Aufruf::Teilstrecke, 2, 2,
+     [](Projekt& p) {
+         nebenstrang(p, {"B", "X", "Q"});
+     },
      " Endpunkt aktueller Strang fehlt im Referenzstrang  ", Art::Fehler, false},
     {"DpRefNichtBerechenbar", Aufruf::Teilstrecke, 2, 2,
      [](Projekt& p) {
@@ -285,7 +325,11 @@ const Fall kFaelle[] = {
          strang(p, 2, "Neben", 1, {"A", "C"}, {1});
      },
      " Strombilanz Endpunkt C  ", Art::Fehler, false},
-    {"Ueberlauf", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.T(1, 1).Dia = 1e30f; },
+    {"Ueberlauf", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.T(1, 1).Dia = 1e30f;
+     },
      "Fehler Überlauf", Art::Abbruch, true},
     {"DivisionDurchNull", Aufruf::Teilstrecke, 1, 1,
      [](Projekt& p) {
@@ -305,15 +349,28 @@ const Fall kFaelle[] = {
          p.Grd.Dp0 = -100000;
      },
      "Fehler Wurzel aus einer negativen Zahl", Art::Abbruch, true},
-    {"KeineZahl", Aufruf::Teilstrecke, 1, 1, [](Projekt& p) { einfach(p); p.T(1, 1).Ks = kNaN; },
+    {"KeineZahl", Aufruf::Teilstrecke, 1, 1,
+     [](Projekt& p) {
+         einfach(p);
+         p.T(1, 1).Ks = kNaN;
+     },
      "Fehler ungültiges Rechenergebnis", Art::Abbruch, true},
 
     // ---- strand calculation (strand 2 from B to D on strand 1) -------------
-    {"PunktMehrfach", Aufruf::Strang, 2, 0, [](Projekt& p) { nebenstrang(p, {"B", "X", "Y", "X", "D"}); },
+    {"PunktMehrfach", Aufruf::Strang, 2, 0,
+     [](Projekt& p) {
+         nebenstrang(p, {"B", "X", "Y", "X", "D"});
+     },
      " Punkt X ist mehrfach vorhanden  ", Art::Hinweis, false},
-    {"StrangAnfangFehlt", Aufruf::Strang, 2, 0, [](Projekt& p) { nebenstrang(p, {"Q", "X", "D"}); },
+    {"StrangAnfangFehlt", Aufruf::Strang, 2, 0,
+     [](Projekt& p) {
+         nebenstrang(p, {"Q", "X", "D"});
+     },
      " Anfangspunkt aktueller Strang fehlt im Referenzstrang.  ", Art::Fehler, false},
-    {"StrangEndeFehlt", Aufruf::Strang, 2, 0, [](Projekt& p) { nebenstrang(p, {"B", "X", "Q"}); },
+    {"StrangEndeFehlt", Aufruf::Strang, 2, 0,
+     [](Projekt& p) {
+         nebenstrang(p, {"B", "X", "Q"});
+     },
      " Endpunkt aktueller Strang fehlt im Referenzstrang.  ", Art::Fehler, false},
     {"PunkteBezeichnen", Aufruf::Strang, 2, 0,
      [](Projekt& p) {
@@ -334,7 +391,10 @@ const Fall kFaelle[] = {
          p.St(2).Stref = 7;
      },
      " Referenzstrang Sref=7 nicht vorhanden.  ", Art::Fehler, false},
-    {"VerschiedeneDurchfluesse", Aufruf::Strang, 2, 0, [](Projekt& p) { nebenstrang(p, {"B", "X", "D"}); },
+    {"VerschiedeneDurchfluesse", Aufruf::Strang, 2, 0,
+     [](Projekt& p) {
+         nebenstrang(p, {"B", "X", "D"});
+     },
      " Im aktuellen Strang sind verschiedene Durchflüsse vorhanden  ", Art::Hinweis, false},
     {"StrangRefNrUeber120", Aufruf::Strang, 2, 0,
      [](Projekt& p) {
@@ -453,7 +513,8 @@ TEST_P(Meldungen, TextKindAndStop) {
         EXPECT_EQ(b.abbruch, "");
         break;
     case Art::Hinweis:
-        EXPECT_NE(b.hinweis.find(f.text), std::string::npos) << "notice line: '" << b.hinweis << "'";
+        EXPECT_NE(b.hinweis.find(f.text), std::string::npos)
+            << "notice line: '" << b.hinweis << "'";
         EXPECT_TRUE(b.hinweisOrange);
         EXPECT_EQ(b.abbruch, "");
         break;
@@ -461,8 +522,8 @@ TEST_P(Meldungen, TextKindAndStop) {
         EXPECT_EQ(b.abbruch, f.text);
         break;
     }
-    EXPECT_EQ(bisZumEnde, !f.stoppt) << "error line: '" << b.fehler << "' notice line: '"
-                                     << b.hinweis << "'";
+    EXPECT_EQ(bisZumEnde, !f.stoppt)
+        << "error line: '" << b.fehler << "' notice line: '" << b.hinweis << "'";
 }
 
 INSTANTIATE_TEST_SUITE_P(CalcTexte, Meldungen, ::testing::ValuesIn(kFaelle),

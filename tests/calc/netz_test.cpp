@@ -13,8 +13,7 @@ using testhilfe::strang;
 using testhilfe::wasserProjekt;
 
 // A section with no geometry that only carries a valve with the given dpk.
-Teilstrecke& ventilStrecke(Projekt& p, int S, int N, const std::string& pte, float mp,
-                           float dpk) {
+Teilstrecke& ventilStrecke(Projekt& p, int S, int N, const std::string& pte, float mp, float dpk) {
     Teilstrecke& t = rohr(p, S, N, pte, mp, 0.0f, 0.0f);
     t.Sto = 2;
     t.Dpin = dpk;
@@ -66,8 +65,9 @@ TEST(CalcNetz, WorkedExampleReferenceComparison) {
 
     p->T(1, 4).Dpin = 1990;
     b = NetzBerechnen(*p);
-    EXPECT_EQ(b.fehler,
-              " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2000 Pa).  ");
+    EXPECT_EQ(
+        b.fehler,
+        " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2000 Pa).  ");
     EXPECT_TRUE(b.fehlerRot);
     EXPECT_EQ(p->T(0, 4).Ok, kFalse);
     EXPECT_EQ(p->T(0, 0).Ok, kFalse);
@@ -79,10 +79,10 @@ TEST(CalcNetz, BothLimitsMustBeExceeded) {
         bool ok;
     };
     const Fall faelle[] = {
-        {100, 102, false},   // 2 Pa and 2 %
-        {1000, 1002, true},  // 2 Pa but 0.2 %
-        {10, 10.5f, true},   // 5 % but 0.5 Pa
-        {100, 98, false},    // smaller side
+        {100, 102, false},  // 2 Pa and 2 %
+        {1000, 1002, true}, // 2 Pa but 0.2 %
+        {10, 10.5f, true},  // 5 % but 0.5 Pa
+        {100, 98, false},   // smaller side
         {1000, 998, true},
     };
     for (const Fall& f : faelle) {
@@ -93,20 +93,24 @@ TEST(CalcNetz, BothLimitsMustBeExceeded) {
         EXPECT_EQ(b.fehler.empty(), f.ok) << b.fehler;
     }
     auto p = vergleichsProjekt(100, 102);
-    EXPECT_EQ(NetzBerechnen(*p).fehler,
-              " Druckverlust Strang 4 ist grösser als Druckverlust im Referenzstrang 1 (100 Pa).  ");
+    EXPECT_EQ(
+        NetzBerechnen(*p).fehler,
+        " Druckverlust Strang 4 ist grösser als Druckverlust im Referenzstrang 1 (100 Pa).  ");
 }
 
 TEST(CalcNetz, ReferencePressureRoundedHalfUp) {
     auto p = vergleichsProjekt(2001, 1000); // 1000.5 per section
-    EXPECT_EQ(NetzBerechnen(*p).fehler,
-              " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2001 Pa).  ");
+    EXPECT_EQ(
+        NetzBerechnen(*p).fehler,
+        " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2001 Pa).  ");
     p = vergleichsProjekt(2000.8f, 1000);
-    EXPECT_EQ(NetzBerechnen(*p).fehler,
-              " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2001 Pa).  ");
+    EXPECT_EQ(
+        NetzBerechnen(*p).fehler,
+        " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2001 Pa).  ");
     p = vergleichsProjekt(2000.4f, 1000);
-    EXPECT_EQ(NetzBerechnen(*p).fehler,
-              " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2000 Pa).  ");
+    EXPECT_EQ(
+        NetzBerechnen(*p).fehler,
+        " Druckverlust Strang 4 ist kleiner als Druckverlust im Referenzstrang 1 (2000 Pa).  ");
 }
 
 TEST(CalcNetz, UniqueNamesOfReferenceStrands) {

@@ -71,13 +71,13 @@ TEST(CalcReferenz, Tolerance03PercentPassesAnd05PercentFails) {
         const char* hinweis;
     };
     const Fall faelle[] = {
-        {1.0f, 0.997f, "P", ""},                                  // 0.3 % less
-        {1.0f, 0.995f, "P", " Strombilanz Verteilpunkt P?  "},    // 0.5 % less
-        {1.0f, 1.003f, "P", ""},                                  // 0.3 % more
-        {1.0f, 1.005f, "P", " Strombilanz Mischpunkt P?  "},      // 0.5 % more
-        {1.0f, 0.997f, "", ""},                                   // unnamed point
-        {1.0f, 0.995f, "", " Strombilanz Anfangspunkt?  "},       //
-        {1.0f, 1.005f, "", " Strombilanz Anfangspunkt?  "},       //
+        {1.0f, 0.997f, "P", ""},                               // 0.3 % less
+        {1.0f, 0.995f, "P", " Strombilanz Verteilpunkt P?  "}, // 0.5 % less
+        {1.0f, 1.003f, "P", ""},                               // 0.3 % more
+        {1.0f, 1.005f, "P", " Strombilanz Mischpunkt P?  "},   // 0.5 % more
+        {1.0f, 0.997f, "", ""},                                // unnamed point
+        {1.0f, 0.995f, "", " Strombilanz Anfangspunkt?  "},    //
+        {1.0f, 1.005f, "", " Strombilanz Anfangspunkt?  "},    //
     };
     for (const Fall& f : faelle) {
         auto p = wasserProjekt();
