@@ -5,6 +5,7 @@
 #include "files/startdateien.hpp"
 #include "model/projekt.hpp"
 
+#include <csignal>
 #include <exception>
 #include <filesystem>
 #include <iostream>
@@ -120,7 +121,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
             return kStatusAufrufFehler;
         }
     }
-    if (auftrag.meldungen) aus << zeilen << std::flush;
+    if (auftrag.meldungen) aus << zeilen;
 
     // Only a network without a single error counts as correct. The network flag
     // alone would let through a faulty section that stopped before its pressure
@@ -209,24 +210,35 @@ int BatchAusfuehren(const std::vector<std::string>& argumente, const std::string
         fehler << "vornak: " << grund << '\n' << kAufruf;
         return kStatusAufrufFehler;
     }
+    int status = kStatusAufrufFehler;
     switch (auftrag.art) {
     case BatchAuftrag::Art::Hilfe:
-        aus << kHilfe << std::flush;
-        return kStatusNetzOk;
+        aus << kHilfe;
+        status = kStatusNetzOk;
+        break;
     case BatchAuftrag::Art::Version:
-        aus << kVersionTag << '\n' << std::flush;
-        return kStatusNetzOk;
+        aus << kVersionTag << '\n';
+        status = kStatusNetzOk;
+        break;
     case BatchAuftrag::Art::Rechnen:
+        try {
+            status = rechnen(auftrag, ordner, aus, fehler);
+        } catch (const std::bad_alloc&) {
+            fehler << "Fehler: zu wenig Speicher\n";
+            return kStatusAufrufFehler;
+        } catch (const std::exception& e) {
+            fehler << "Fehler: " << e.what() << '\n';
+            return kStatusAufrufFehler;
+        }
         break;
     }
-    try {
-        return rechnen(auftrag, ordner, aus, fehler);
-    } catch (const std::bad_alloc&) {
-        fehler << "Fehler: zu wenig Speicher\n";
-    } catch (const std::exception& e) {
-        fehler << "Fehler: " << e.what() << '\n';
+    // Findings that did not reach their reader (a full disk, a closed pipe)
+    // must not pass for a clean run.
+    if (!aus.flush()) {
+        fehler << "Fehler beim Schreiben der Ausgabe\n";
+        return kStatusAufrufFehler;
     }
-    return kStatusAufrufFehler;
+    return status;
 }
 
 std::string ProgrammOrdner(const char* argv0) {
@@ -250,6 +262,11 @@ std::string ProgrammOrdner(const char* argv0) {
 } // namespace vornak
 
 int batchMain(int argc, char** argv) {
+#ifdef SIGPIPE
+    // A reader that closes the pipe early turns into a write error with
+    // status 2 instead of ending the program by a signal.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
     std::vector<std::string> argumente;
     for (int i = 1; i < argc; ++i) argumente.emplace_back(argv[i] != nullptr ? argv[i] : "");
     try {

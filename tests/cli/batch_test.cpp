@@ -66,7 +66,10 @@ class BatchTest : public ::testing::Test {
         fs::remove_all(tmp_, ec);
     }
 
-    Lauf starten(const std::vector<std::string>& args, const std::string& exe = VORNAK_EXE) {
+    // Runs the program; `imKind` runs in the child just before the program
+    // starts (another working folder, another standard output).
+    Lauf starten(const std::vector<std::string>& args, const std::string& exe = VORNAK_EXE,
+                 const std::function<void()>& imKind = {}) {
         const fs::path aus = tmp_ / "stdout", fehler = tmp_ / "stderr";
         std::vector<std::string> argv{exe};
         argv.insert(argv.end(), args.begin(), args.end());
@@ -85,6 +88,7 @@ class BatchTest : public ::testing::Test {
             if (o < 0 || e < 0) _exit(127);
             dup2(o, 1);
             dup2(e, 2);
+            if (imKind) imKind();
             execve(exe.c_str(), av.data(), ev.data());
             _exit(127);
         }
@@ -456,6 +460,81 @@ TEST_F(BatchTest, FehlendeStartdateiEndetMitStatus2) {
     EXPECT_EQ(l.status, 2);
     const std::string anfang = "Fehler beim Oeffnen von " + (tmp_ / "Userp.txt").string() + ": ";
     EXPECT_EQ(l.fehler.rfind(anfang, 0), 0u) << l.fehler;
+}
+
+TEST_F(BatchTest, RelativePfadeGeltenImArbeitsordner) {
+    Projekt p;
+    einfach(p);
+    projektDatei(p, "ein.dp");
+    const auto hier = [this] {
+        if (chdir(tmp_.c_str()) != 0) _exit(126);
+    };
+    Lauf l = starten({"--calc", "ein.dp", "--out", "aus.dp"}, VORNAK_EXE, hier);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(fs::exists(tmp_ / "aus.dp"));
+    // The message names the full path, as the main window's does.
+    l = starten({"--calc", "fehlt.dp"}, VORNAK_EXE, hier);
+    EXPECT_EQ(l.status, 2);
+    EXPECT_EQ(l.fehler.rfind("Fehler beim Öffnen von " + pfad("fehlt.dp") + ": ", 0), 0u)
+        << l.fehler;
+}
+
+TEST_F(BatchTest, NichtSchreibbareAusgabeEndetMitStatus2) {
+    Projekt p;
+    einfach(p);
+    p.T(1, 1).Mpin = 0;
+    const std::string f = projektDatei(p, "ein.dp");
+    const std::function<void()> ziele[] = {
+        [] { // a full disk
+            const int d = open("/dev/full", O_WRONLY);
+            if (d < 0 || dup2(d, 1) < 0) _exit(126);
+        },
+        [] { // a reader that has gone away
+            int fd[2];
+            if (pipe(fd) != 0 || dup2(fd[1], 1) < 0) _exit(126);
+            close(fd[0]);
+        },
+    };
+    for (const auto& ziel : ziele)
+        for (const std::vector<std::string>& args :
+             {std::vector<std::string>{"--calc", f, "--messages"}, {"--help"}}) {
+            SCOPED_TRACE(args[0]);
+            const Lauf l = starten(args, VORNAK_EXE, ziel);
+            ASSERT_TRUE(l.beendet) << "signal " << -l.status;
+            EXPECT_EQ(l.status, 2);
+            EXPECT_NE(l.fehler.find("Fehler beim Schreiben der Ausgabe"), std::string::npos)
+                << l.fehler;
+        }
+}
+
+TEST_F(BatchTest, UnsinnigeWerteEndenOhneSignal) {
+    Projekt p;
+    wasser(p);
+    p.St(1).Rbez = "Unsinn";
+    p.T(0, 1).Pte = "A";
+    rohr(p, 1, 1, "B", 3e38f);              // overflows the dynamic pressure
+    rohr(p, 1, 2, "C", 1).Ks = 1e30f;       // absurd relative roughness
+    Teilstrecke& t = rohr(p, 1, 3, "D", 1); // values no editor would let through
+    t.RK = 7;
+    t.Par = -3;
+    t.VEnr = 99;
+    t.Sto = 9;
+    t.Anz[0] = -32768;
+    t.Zeta[0] = 1e30f;
+    for (int S : {2, 3, 4}) {
+        p.St(S).Rbez = "Bezug";
+        p.St(S).Stref = static_cast<Int>(S == 2 ? -5 : (S == 3 ? 3 : 32767));
+        p.T(0, S).Pte = "A";
+        rohr(p, S, 1, "D", 1).Sto = 3;
+    }
+    p.St(5).NTs = 50; // a count without named sections
+    p.St(5).Rbez = "Leer";
+    const Lauf l =
+        starten({"--calc", projektDatei(p, "unsinn.dp"), "--messages", "--out", pfad("aus.dp")});
+    ASSERT_TRUE(l.beendet) << "signal " << -l.status << "\n" << l.fehler;
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.aus.find("\tFehler "), std::string::npos) << l.aus;
+    EXPECT_TRUE(fs::exists(pfad("aus.dp")));
 }
 
 // --- Command line ------------------------------------------------------------
