@@ -26,7 +26,10 @@ Bericht StrangBerechnen(Projekt& p, int S);
 // reference strands, network totals, VAnz, the reference comparison and the
 // kv-standard checks; sets the network flag Ok(0, 0). The optional receiver
 // gets every report in the order the calculations ran: (S, N >= 1) for a
-// section, (S, 0) for a strand, (0, 0) for the network itself.
+// section, (S, 0) for a strand, (0, 0) for the network itself. The receiver
+// must not change the record while the calculation runs. A failure that ends a
+// section or strand calculation (its report's `abbruch`) leaves the network
+// incomplete: Ok(0, 0) = 0 and the error line red.
 Bericht NetzBerechnen(Projekt& p, const BerichtEmpfaenger& empfaenger = {});
 
 } // namespace vornak

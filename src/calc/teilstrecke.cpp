@@ -11,56 +11,14 @@ namespace vornak {
 
 namespace intern {
 
-void ncalcVE(Projekt& p, int Sb, int Nb, Bericht& b) {
-    if (Sb < 1 || Sb > kMaxS || Nb < 1 || Nb > kMaxN) return;
-    Teilstrecke& t = p.T(Nb, Sb);
-    // 1. No valve definition in the slot.
-    if (t.VEnr < 1 || t.VEnr > kMaxV || p.Sto[static_cast<std::size_t>(t.VEnr)].Vfab.empty()) {
-        t.VE.clear();
-        return;
-    }
-    const Stellorgan& v = p.Sto[static_cast<std::size_t>(t.VEnr)];
-    // Bounds and kvs are per hour; each right-hand side is rounded to single
-    // precision before it is compared.
-    auto proSekunde = [](Real proStunde) { return real(d(proStunde) / 3600); };
-    // 2. The kv needed is larger than the valve's kvs.
-    if (t.Kvb > proSekunde(v.Kvs)) {
-        b.fehlerMelden(texte::kKleinesStellorgan);
-        t.Ok = kFalse;
-        t.VE.clear();
-        return;
-    }
-    // 3. The quantity that selects the step.
-    Real q = 0;
-    if (v.StgrV == 0)
-        q = t.Kvb;
-    else if (v.StgrV == 1)
-        q = real(d(t.Mp) / (t.Par < 1 ? 1 : t.Par));
-    // 4.
-    if (q <= 0) {
-        t.VE.clear();
-        return;
-    }
-    // 5. Below three quarters of the smallest step: the valve is oversized.
-    if (q < real(0.75 * d(v.VeBis[0]) / 3600)) b.hinweisMelden(texte::kGrossesStellorgan);
-    // 6. The first step whose upper bound reaches q.
-    for (int k = 0; k < kSteps; ++k) {
-        if (q <= proSekunde(v.VeBis[static_cast<std::size_t>(k)])) {
-            t.VE = v.VeTxt[static_cast<std::size_t>(k)];
-            return;
-        }
-    }
-    t.VE = texte::kMaxi;
-}
-
 namespace {
 
-// A point name is valid when it has at most 4 characters and is not made of
-// one, two or three blanks only. An empty name is valid.
 double quadrat(double x) {
     return x * x;
 }
 
+// A point name is valid when it has at most 4 characters and is not made of
+// one, two or three blanks only. An empty name is valid.
 bool punktGueltig(const std::string& s) {
     if (s.size() > 4 && zeichenAnzahl(s) > 4) return false;
     const bool nurBlanks = s.find_first_not_of(' ') == std::string::npos;
@@ -555,6 +513,49 @@ Bericht ncalc(Projekt& p, int S, int N, RefSuche* suche) {
         b.abbruch = texte::fehler(a.beschreibung);
     }
     return b;
+}
+
+// The preset step: the label of the first step whose bound reaches the need.
+void ncalcVE(Projekt& p, int Sb, int Nb, Bericht& b) {
+    if (Sb < 1 || Sb > kMaxS || Nb < 1 || Nb > kMaxN) return;
+    Teilstrecke& t = p.T(Nb, Sb);
+    // 1. No valve definition in the slot.
+    if (t.VEnr < 1 || t.VEnr > kMaxV || p.Sto[static_cast<std::size_t>(t.VEnr)].Vfab.empty()) {
+        t.VE.clear();
+        return;
+    }
+    const Stellorgan& v = p.Sto[static_cast<std::size_t>(t.VEnr)];
+    // Bounds and kvs are per hour; each right-hand side is rounded to single
+    // precision before it is compared.
+    auto proSekunde = [](Real proStunde) { return real(d(proStunde) / 3600); };
+    // 2. The kv needed is larger than the valve's kvs.
+    if (t.Kvb > proSekunde(v.Kvs)) {
+        b.fehlerMelden(texte::kKleinesStellorgan);
+        t.Ok = kFalse;
+        t.VE.clear();
+        return;
+    }
+    // 3. The quantity that selects the step.
+    Real q = 0;
+    if (v.StgrV == 0)
+        q = t.Kvb;
+    else if (v.StgrV == 1)
+        q = real(d(t.Mp) / (t.Par < 1 ? 1 : t.Par));
+    // 4.
+    if (q <= 0) {
+        t.VE.clear();
+        return;
+    }
+    // 5. Below three quarters of the smallest step: the valve is oversized.
+    if (q < real(0.75 * d(v.VeBis[0]) / 3600)) b.hinweisMelden(texte::kGrossesStellorgan);
+    // 6. The first step whose upper bound reaches q.
+    for (int k = 0; k < kSteps; ++k) {
+        if (q <= proSekunde(v.VeBis[static_cast<std::size_t>(k)])) {
+            t.VE = v.VeTxt[static_cast<std::size_t>(k)];
+            return;
+        }
+    }
+    t.VE = texte::kMaxi;
 }
 
 } // namespace intern
