@@ -55,6 +55,7 @@ class DrawingSurface : public QWidget {
     // Text and number items at the text position, which moves right by their width.
     void text(const QString& s);
     void text(const std::string& s) { text(QString::fromStdString(s)); }
+    void text(const char* s) { text(QString::fromUtf8(s)); }
     void zahl(float v);
     void zahl(double v);
     void zahl(int v);
