@@ -183,7 +183,9 @@ void gleichBisAufDatum(const std::string& a, const std::string& b) {
     ASSERT_EQ(za[297], "OBJEKT/GRUNDLAGEN");
     ASSERT_EQ(za.size(), zb.size());
     for (std::size_t i = 0; i < za.size(); ++i)
-        if (i != 333) EXPECT_EQ(za[i], zb[i]) << "Zeile " << i + 1;
+        if (i != 333) {
+            EXPECT_EQ(za[i], zb[i]) << "Zeile " << i + 1;
+        }
 }
 
 // --- The sample projects ---------------------------------------------------
@@ -200,12 +202,26 @@ TEST_F(BatchTest, BeispieleRechnenOhneMeldungUndSindAktuell) {
         EXPECT_EQ(l.fehler, "");
         // The committed file is what the calculation gives today, and a second
         // run over the written file changes nothing but the date.
-        gleichBisAufDatum(dateiInhalt(ein), dateiInhalt(aus));
+        {
+            SCOPED_TRACE("examples/ is out of date: rebuild it with make_examples data examples");
+            gleichBisAufDatum(dateiInhalt(ein), dateiInhalt(aus));
+        }
         l = starten({"--calc", aus, "--out", nochmal});
         EXPECT_EQ(l.status, 0) << l.fehler;
         gleichBisAufDatum(dateiInhalt(aus), dateiInhalt(nochmal));
     }
 }
+
+#ifdef VORNAK_MAKE_EXAMPLES
+TEST_F(BatchTest, GeneratorErzeugtDieBeispieleByteFuerByte) {
+    const Lauf l =
+        starten({std::string(VORNAK_SOURCE_DIR) + "/data", tmp_.string()}, VORNAK_MAKE_EXAMPLES);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    for (const char* name : {"Heizung-Einfamilienhaus.dp", "Lueftung-Buero.dp", "Kaelte-Sole.dp"})
+        EXPECT_TRUE(dateiInhalt(tmp_ / name) == dateiInhalt(beispiel(name)))
+            << name << ": examples/ is out of date, rebuild it with make_examples data examples";
+}
+#endif
 
 TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     Projekt h;
