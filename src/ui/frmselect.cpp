@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLayout>
@@ -32,6 +33,15 @@ constexpr int kHoehe = 8115;
 
 const char* const kHinweis = "Berechnung von Druckverlusten in Rohr- und Kanalnetzen  -  "
                              "Ergebnisse ohne Gewähr, vor Verwendung prüfen";
+
+// The font made smaller until the letters of one line fit the label's height
+// (the slot rows are only 180 twips high).
+QFont passendeSchrift(QFont f, int hoehe) {
+    while (f.pointSizeF() > 6 &&
+           QFontMetrics(f).tightBoundingRect(QStringLiteral("ÄgjÜ|")).height() > hoehe - 1)
+        f.setPointSizeF(f.pointSizeF() - 0.25);
+    return f;
+}
 
 } // namespace
 
@@ -71,8 +81,10 @@ QLabel* frmSelect::label(const char* name, const QString& text, int x, int y, in
     auto* l = new QLabel(text, hintergrund_);
     l->setObjectName(QString::fromLatin1(name));
     l->setGeometry(twipRect(faktor_, x, y, b, h));
-    l->setFont(formSchrift(QStringLiteral("Calibri"), 9.75, fett));
-    l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    l->setFont(passendeSchrift(formSchrift(QStringLiteral("Calibri"), 9.75, fett), l->height()));
+    // A row lower than the font's line is centred on its letters.
+    l->setAlignment(Qt::AlignLeft |
+                    (l->fontMetrics().height() > l->height() ? Qt::AlignVCenter : Qt::AlignTop));
     l->setAutoFillBackground(true);
     QPalette pal = l->palette();
     pal.setColor(QPalette::Window, Qt::white);
@@ -113,6 +125,7 @@ void frmSelect::aufbauen() {
     auto titelLabel = [this](const char* name, int y, int h, double punkte) {
         QLabel* l = label(name, QStringLiteral("."), 240, y, 11535, h);
         l->setFont(formSchrift(QStringLiteral("MS Sans Serif"), punkte, true));
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
         QPalette pal = l->palette();
         pal.setColor(QPalette::WindowText, QColor(0, 0, 255));
         l->setPalette(pal);

@@ -61,11 +61,6 @@ void RohrnetzZeichnen(QPainter& p) {
     p.setRenderHint(QPainter::Antialiasing, true);
     p.fillRect(QRectF(0, 0, kBildBreite, kBildHoehe), Qt::white);
 
-    // A faint drawing grid.
-    p.setPen(QPen(QColor(241, 243, 246), 1));
-    for (int x = 10; x < kBildBreite; x += 20) p.drawLine(x, 0, x, kBildHoehe);
-    for (int y = 8; y < kBildHoehe; y += 20) p.drawLine(0, y, kBildBreite, y);
-
     // Heat source at the left.
     p.setPen(QPen(kGeraet, 1.5));
     p.setBrush(QColor(244, 245, 248));
