@@ -14,6 +14,7 @@
 
 #include "output/printdevice.hpp"
 #include "output/schriften.hpp"
+#include "ui/dialoge.hpp"
 
 namespace vornak {
 
@@ -217,6 +218,12 @@ bool fensterDrucken(QWidget* fenster, QPrinter& drucker) {
         ziel.scale(seite.size(), Qt::KeepAspectRatio);
     m.drawPixmap(QRectF(QPointF(0, 0), ziel), bild, QRectF(bild.rect()));
     return m.end();
+}
+
+bool fensterbildDrucken(Dialoge& d, QWidget* fenster) {
+    QPrinter drucker(QPrinter::HighResolution);
+    if (!d.drucker(fenster, drucker)) return false;
+    return fensterDrucken(fenster, drucker);
 }
 
 } // namespace vornak

@@ -18,6 +18,8 @@ class QScrollBar;
 
 namespace vornak {
 
+class Dialoge;
+
 // Twips per pixel on the screen of `w` (15 at 96 dots per inch); with no
 // widget, on the primary screen.
 double twipsProPixel(const QWidget* w = nullptr);
@@ -125,5 +127,10 @@ class ScrollRahmen : public QWidget {
 // caller, e.g. through the printer dialog) at its size on the screen, reduced
 // to the page when it is larger. False when the printer cannot be started.
 bool fensterDrucken(QWidget* fenster, QPrinter& drucker);
+
+// The print button of the graphic and the picture viewer: the printer dialog,
+// then the image of `fenster`. False when the dialog was cancelled (nothing is
+// printed) or the printer could not be started.
+bool fensterbildDrucken(Dialoge& d, QWidget* fenster);
 
 } // namespace vornak

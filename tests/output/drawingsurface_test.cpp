@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include "output/printdevice.hpp"
+#include "testdialoge.hpp"
 
 namespace vornak {
 namespace {
@@ -133,15 +134,17 @@ TEST(ScrollRahmen, BarsMoveTheArea) {
     EXPECT_EQ(r.flaeche()->pos(), QPoint(0, 0));
 }
 
-TEST(FensterDrucken, PrintsTheWindowImage) {
+TEST(FensterDrucken, PrintsTheWindowImageAfterThePrinterDialog) {
     QTemporaryDir dir;
     DrawingSurface s(nullptr, 15);
     s.groessePixel(400, 300);
     s.rechteck(0, 0, 3000, 3000, Qt::blue);
-    QPrinter drucker(QPrinter::HighResolution);
-    pdfEinrichten(drucker, dir.filePath("f.pdf").toStdString());
-    EXPECT_TRUE(fensterDrucken(&s, drucker));
-    EXPECT_GT(QFile(dir.filePath("f.pdf")).size(), 500);
+    test::TestDialoge d; // cancelled first
+    EXPECT_FALSE(fensterbildDrucken(d, &s));
+    d.pdfDatei = dir.filePath("f.pdf");
+    EXPECT_TRUE(fensterbildDrucken(d, &s));
+    EXPECT_EQ(d.druckerFragen, 2);
+    EXPECT_GT(QFile(d.pdfDatei).size(), 500);
 }
 
 } // namespace
