@@ -159,6 +159,16 @@ TEST_F(FrmSelectTest, CommandLineOpensAProjectEndingInDp) {
         EXPECT_EQ(w->windowTitle(), kTag + "      " + qs(f.obco));
         EXPECT_TRUE(d.nachrichten.empty());
     }
+
+    // A project that cannot be read: its message, and the program goes on.
+    p = Projekt();
+    d.leeren();
+    const QString fehlt = ordner.datei("Fehlt.dp");
+    auto w = starten('"' + fehlt + '"');
+    EXPECT_EQ(d.nachrichtTexte().size(), 1);
+    EXPECT_TRUE(d.nachrichten.at(0).text.startsWith(QStringLiteral("Fehler beim Öffnen von ") +
+                                                    fehlt + ": "));
+    EXPECT_EQ(w->windowTitle(), kTag + "      ");
 }
 
 TEST_F(FrmSelectTest, SummaryOfAReadProject) {

@@ -237,6 +237,7 @@ TEST_F(FrmStraengeTest, DoubleClickOpensTheStrandAndKeysReachTheWindow) {
     QSignalSpy hilfe(&f, &EbenenFenster::hilfe);
     QListWidgetItem* it = f.lstRaeume->item(2);
     const QRect r = f.lstRaeume->visualItemRect(it);
+    QTest::mouseClick(f.lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(f.lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
     ASSERT_EQ(oeffnen.count(), 1);
     EXPECT_EQ(p.Sb, 3);

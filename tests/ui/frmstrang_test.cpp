@@ -9,6 +9,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "calc/berechnung.hpp"
 #include "calc/texte.hpp"
 #include "strangbeispiel.hpp"
 #include "ui/skriptdialoge.hpp"
@@ -32,7 +33,11 @@ class FrmStrangTest : public ::testing::Test {
         strang(p, 1, "Haupt", 3);
         strang(p, 2, "Zweig", 2, 1, "P1", "P2", "Z");
         p.Sb = 1;
+        rechnen();
     }
+
+    // The sections are computed as the overview leaves them.
+    void rechnen() { NetzBerechnen(p); }
 
     static QStringList zeilen(const frmStrang& f) {
         QStringList r;
@@ -72,6 +77,7 @@ TEST_F(FrmStrangTest, ShowsTheStrandWithSectionLinesEmptyLineAndTotal) {
 TEST_F(FrmStrangTest, ColumnsPerSecond) {
     p.Grd.Tim = 0;
     for (int n = 1; n <= 3; ++n) p.T(n, 1).Mpin = 0.1f;
+    rechnen();
     frmStrang f(p, d, g);
     test::zeigen(f);
     EXPECT_TRUE(f.lblTabko->text().contains(QStringLiteral("m'[kg/s] V'[m3/s]")));
@@ -154,6 +160,7 @@ TEST_F(FrmStrangTest, DeleteSection1KeepsItsEndPointAsStart) {
 TEST_F(FrmStrangTest, FullStrandHasNoEmptyLineAndRefusesInsert) {
     strang(p, 3, "Voll", kMaxN);
     p.Sb = 3;
+    rechnen();
     frmStrang f(p, d, g);
     test::zeigen(f);
     ASSERT_EQ(zeilen(f).size(), kMaxN);
@@ -235,6 +242,7 @@ TEST_F(FrmStrangTest, DoubleClickSetsNbStartAndButtonsSignal) {
     QSignalSpy teil(&f, &frmStrang::teilstreckeOeffnen);
     QSignalSpy hoch(&f, &frmStrang::uebersichtZeigen);
     const QRect r = f.lstTeilstr->visualItemRect(f.lstTeilstr->item(1));
+    QTest::mouseClick(f.lstTeilstr->viewport(), Qt::LeftButton, {}, r.center());
     QTest::mouseDClick(f.lstTeilstr->viewport(), Qt::LeftButton, {}, r.center());
     EXPECT_EQ(teil.count(), 1);
     EXPECT_EQ(p.NbStart, 2);
