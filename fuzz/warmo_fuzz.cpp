@@ -1,0 +1,15 @@
+// Floor-heating import: never crashes or loops; a failure keeps the presets unset.
+#include "files/warmo.hpp"
+#include "fuzz_ziel.hpp"
+
+using namespace vornak;
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
+    Projekt p;
+    p.LesePfad = "fuzz.df";
+    const DateiMeldung m = WarmoLesenAusBytes(p, fuzz::alsText(daten, groesse));
+    fuzz::pruefe(m.ok == (p.Grd.KvStd == 1), "presets exactly after a successful import");
+    fuzz::pruefe(m.ok || (p.SpeicherPfad.empty() && p.lblDatei.empty()),
+                 "a failed import sets no paths");
+    return 0;
+}
