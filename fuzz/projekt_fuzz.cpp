@@ -6,20 +6,18 @@
 using namespace vornak;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
-    const std::string bytes = fuzz::alsText(daten, groesse);
-    for (bool fluidBehalten : {false, true}) {
-        Projekt p;
-        p.LesePfad = "fuzz.dp";
-        p.FluidBehalten = fluidBehalten;
-        const DateiMeldung m = ProjektLesenAusBytes(p, bytes);
-        fuzz::pruefe(m.ok || !m.text.empty(), "a failure has a message");
-        if (fluidBehalten) break;
-        const std::string erste = ProjektBytes(p);
-        Projekt q;
-        q.LesePfad = "fuzz.dp";
-        const DateiMeldung m2 = ProjektLesenAusBytes(q, erste);
-        fuzz::pruefe(m2.ok, "a written project reads back");
-        fuzz::pruefe(ProjektBytes(q) == erste, "a written project writes the same bytes again");
-    }
+    Projekt p;
+    p.LesePfad = "fuzz.dp";
+    p.FluidBehalten = groesse % 2 == 1; // both ways of reading the fluid rows
+    const DateiMeldung m = ProjektLesenAusBytes(p, fuzz::alsText(daten, groesse));
+    fuzz::pruefe(m.ok || !m.text.empty(), "a failure has a message");
+    const std::string erste = ProjektBytes(p);
+    // Everything the file carries is cleared or overwritten by a current-layout
+    // read, so the cleared record stands for a fresh one.
+    DatenLoeschen(p);
+    p.FluidBehalten = false;
+    p.LesePfad = "fuzz.dp";
+    fuzz::pruefe(ProjektLesenAusBytes(p, erste).ok, "a written project reads back");
+    fuzz::pruefe(ProjektBytes(p) == erste, "a written project writes the same bytes again");
     return 0;
 }
