@@ -3,6 +3,8 @@
 #include <QComboBox>
 #include <QDialogButtonBox>
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QInputDialog>
 #include <QMessageBox>
 #include <QPrinter>
 #include <QPushButton>
@@ -159,6 +161,60 @@ TEST(QtDialoge, MessageBoxButtonsDefaultAndIcon) {
         },
         [&] { k = d.nachricht(nullptr, n); });
     EXPECT_EQ(k, Knopf::Ja);
+}
+
+} // namespace
+
+namespace {
+
+TEST(QtDialoge, FontDialogOffersFixedPitchAndKeepsTheSizeBounds) {
+    QtDialoge d;
+    SchriftAnfrage a;
+    a.name = "DejaVu Sans Mono";
+    a.groesse = 10;
+    a.kleinste = 7;
+    a.groesste = 12;
+    a.nurFesteBreite = true;
+    std::optional<SchriftAntwort> r;
+    mitModalemDialog(
+        [](QWidget* w) {
+            auto* dlg = qobject_cast<QFontDialog*>(w);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_TRUE(dlg->testOption(QFontDialog::MonospacedFonts));
+            QFont f = dlg->currentFont();
+            f.setPointSizeF(20); // above the largest size offered
+            dlg->setCurrentFont(f);
+            dlg->accept();
+        },
+        [&] { r = d.schrift(nullptr, a); });
+    ASSERT_TRUE(r.has_value());
+    EXPECT_DOUBLE_EQ(r->groesse, 12);
+
+    mitModalemDialog([](QWidget* w) { static_cast<QDialog*>(w)->reject(); },
+                     [&] { r = d.schrift(nullptr, a); });
+    EXPECT_FALSE(r.has_value());
+}
+
+TEST(QtDialoge, InputBoxGivesTheTextOrEmptyWhenCancelled) {
+    QtDialoge d;
+    QString r;
+    mitModalemDialog(
+        [](QWidget* w) {
+            auto* dlg = qobject_cast<QInputDialog*>(w);
+            ASSERT_NE(dlg, nullptr);
+            EXPECT_EQ(dlg->labelText(), "Kopieren nach Strang");
+            dlg->setTextValue("12");
+            dlg->accept();
+        },
+        [&] { r = d.eingabe(nullptr, "Kopieren nach Strang", "Strang kopieren"); });
+    EXPECT_EQ(r, "12");
+    mitModalemDialog(
+        [](QWidget* w) {
+            static_cast<QInputDialog*>(w)->setTextValue("7");
+            static_cast<QDialog*>(w)->reject();
+        },
+        [&] { r = d.eingabe(nullptr, "Kopieren nach Strang", "Strang kopieren"); });
+    EXPECT_EQ(r, "");
 }
 
 } // namespace

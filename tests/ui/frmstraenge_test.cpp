@@ -74,12 +74,11 @@ TEST_F(FrmStraengeTest, ColumnsPerHourAndPerSecond) {
     EXPECT_EQ(zeilen(f).at(0).mid(48, 9), QStringLiteral("A   -P2  "));
     EXPECT_EQ(zeilen(f).at(0).mid(57, 9), QStringLiteral("     10.0"));
 
-    f.hide();
     p.Grd.Tim = 0;
     p.Grd.TimTxt = "s";
     p.T(1, 1).Mpin = p.T(1, 1).Mpin / 3600;
     p.T(2, 1).Mpin = p.T(2, 1).Mpin / 3600;
-    test::zeigen(f);
+    f.aktivieren();
     EXPECT_TRUE(f.lblTabko->text().contains(QStringLiteral("V'1[m3/s]")));
     EXPECT_EQ(zeilen(f).at(0).mid(77, 8), QStringLiteral(" 0.00010"));
     EXPECT_EQ(zeilen(f).size(), 2);
