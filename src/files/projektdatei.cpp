@@ -188,6 +188,18 @@ void ObcoBilden(Projekt& p) {
         p.Obco.clear();
 }
 
+std::string mitTrenner(const std::string& ordner) {
+    if (!ordner.empty() && (ordner.back() == '\\' || ordner.back() == '/')) return ordner;
+    return pfadVerbinden(ordner, "");
+}
+
+void SpeichernUnterVorschlag(Projekt& p) {
+    if (p.Obco.empty()) ObcoBilden(p);
+    if (endetMitOhneFall(p.SpeicherPfad, ".dp")) return;
+    const std::string ordner = p.Ben.PathVornak.empty() ? p.ProgPfad : p.Ben.PathVornak;
+    p.SpeicherPfad = mitTrenner(ordner) + p.Obco + ".dp";
+}
+
 void DatenLoeschen(Projekt& p) {
     StellorganLoeschen(p.StellorganPuffer);
     for (int v = 1; v <= kMaxV; ++v) StellorganLoeschen(p.Sto[static_cast<std::size_t>(v)]);

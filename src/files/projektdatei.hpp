@@ -43,4 +43,12 @@ void DatenLoeschen(Projekt& p);
 // Obco = the file name of SpeicherPfad without folder and last extension.
 void ObcoBilden(Projekt& p);
 
+// The proposal of "Speichern unter...": Obco when it is empty; when SpeicherPfad
+// does not end in ".dp", it becomes the folder PathVornak (or the program's
+// folder ProgPfad when PathVornak is empty) + Obco + ".dp".
+void SpeichernUnterVorschlag(Projekt& p);
+
+// Appends the platform's separator unless the folder ends in "\" or "/".
+std::string mitTrenner(const std::string& ordner);
+
 } // namespace vornak

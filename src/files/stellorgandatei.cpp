@@ -63,6 +63,13 @@ DateiMeldung StellorganSpeichern(const Projekt& p, const std::string& pfad) {
     return {true, pfad + "  gespeichert"};
 }
 
+std::string StellorganUeberschreibenWarnung(const Projekt& p, int V) {
+    if (!inRange(V, 1, kMaxV)) return {};
+    const Stellorgan& s = p.Sto[static_cast<std::size_t>(V)];
+    if (s.Vfab.empty() || s.VAnz <= 0) return {};
+    return "Sie überschreiben das bereits verwendete Stellorgan " + std::to_string(V);
+}
+
 DateiMeldung StellorganInSlotLaden(Projekt& p, int V, const std::string& pfad) {
     if (!inRange(V, 1, kMaxV))
         return {false, "Fehler beim Öffnen von " + pfad + ": Stellorgan " + std::to_string(V) +

@@ -21,6 +21,11 @@ DateiMeldung StellorganSpeichern(const Projekt& p, const std::string& pfad);
 // buffer into slot V (1..6). On failure slot V, Geaendert and Ok(0, 0) stay.
 DateiMeldung StellorganInSlotLaden(Projekt& p, int V, const std::string& pfad);
 
+// The question before loading into slot V: "Sie überschreiben das bereits
+// verwendete Stellorgan " + V when the slot holds a product that sections used
+// at the last network calculation; empty otherwise (and for V outside 1..6).
+std::string StellorganUeberschreibenWarnung(const Projekt& p, int V);
+
 // The reader on a content held in memory: error description, empty on success.
 std::string StellorganLesenAusBytes(Stellorgan& v, const std::string& bytes);
 

@@ -43,6 +43,10 @@ DateiMeldung WarmoLesenAusBytes(Projekt& p, const std::string& bytes) {
     return {};
 }
 
+std::string WarmoDialogPfad(const Projekt& p) {
+    return mitTrenner(p.Ben.PathWarmo.empty() ? p.ProgPfad : p.Ben.PathWarmo) + "*.df";
+}
+
 DateiMeldung WarmoLesen(Projekt& p) {
     std::string bytes;
     std::string fehler;

@@ -14,6 +14,10 @@ namespace vornak {
 // what was read stays; presets, lblDatei and the paths are not set.
 DateiMeldung WarmoLesen(Projekt& p);
 
+// The file-open dialog's proposal: PathWarmo (or the program's folder ProgPfad
+// when PathWarmo is empty) with a separator + "*.df".
+std::string WarmoDialogPfad(const Projekt& p);
+
 // The same for a content held in memory (p.LesePfad names it in the messages).
 DateiMeldung WarmoLesenAusBytes(Projekt& p, const std::string& bytes);
 

@@ -621,3 +621,31 @@ TEST(ProjektDatei, GarbageNeverCrashesOrLoops) {
 
 } // namespace
 } // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST(ProjektDatei, SaveAsProposal) {
+    const std::string sep = pfadVerbinden("a", "b").substr(1, 1);
+    struct Fall {
+        const char* speicherPfad;
+        const char* pathVornak;
+        std::string erwartet;
+    } faelle[] = {
+        {"", "C:\\Projekte\\", "C:\\Projekte\\.dp"}, // after "Neu"
+        {"/w/Haus.df", "/p/", "/p/Haus.dp"},         // after the floor-heating import
+        {"/w/Haus.df", "/p", "/p" + sep + "Haus.dp"}, {"/w/Haus.df", "", "/prog" + sep + "Haus.dp"},
+        {"/w/Haus.DP", "/p/", "/w/Haus.DP"}, // already a project name: kept
+    };
+    for (const Fall& f : faelle) {
+        Projekt p;
+        p.ProgPfad = "/prog";
+        p.SpeicherPfad = f.speicherPfad;
+        p.Ben.PathVornak = f.pathVornak;
+        SpeichernUnterVorschlag(p);
+        EXPECT_EQ(p.SpeicherPfad, f.erwartet) << f.speicherPfad << " " << f.pathVornak;
+    }
+}
+
+} // namespace
+} // namespace vornak

@@ -141,3 +141,20 @@ TEST(StellorganDatei, FailedSaveKeepsTheOldFile) {
 
 } // namespace
 } // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST(StellorganDatei, OverwriteQuestionOnlyForAUsedProduct) {
+    Projekt p;
+    p.Sto[3].Vfab = "A";
+    p.Sto[3].VAnz = 2;
+    p.Sto[4].Vfab = "B"; // loaded, used by no section
+    p.Sto[5].VAnz = 1;   // empty slot
+    EXPECT_EQ(StellorganUeberschreibenWarnung(p, 3),
+              "Sie überschreiben das bereits verwendete Stellorgan 3");
+    for (int V : {4, 5, 1, 0, 7}) EXPECT_EQ(StellorganUeberschreibenWarnung(p, V), "") << V;
+}
+
+} // namespace
+} // namespace vornak

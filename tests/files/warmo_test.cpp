@@ -1,3 +1,4 @@
+#include "files/textdatei.hpp"
 #include "files/warmo.hpp"
 
 #include "dateihilfe.hpp"
@@ -113,6 +114,23 @@ TEST(Warmo, FailuresKeepWhatWasReadAndSetNoPresets) {
     Projekt p;
     p.LesePfad = o.datei("fehlt.df");
     EXPECT_FALSE(WarmoLesen(p).ok);
+}
+
+} // namespace
+} // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST(Warmo, DialogProposal) {
+    const std::string sep = pfadVerbinden("a", "b").substr(1, 1);
+    Projekt p;
+    p.ProgPfad = "/prog";
+    EXPECT_EQ(WarmoDialogPfad(p), "/prog" + sep + "*.df");
+    p.Ben.PathWarmo = "D:\\Warmo\\";
+    EXPECT_EQ(WarmoDialogPfad(p), "D:\\Warmo\\*.df");
+    p.Ben.PathWarmo = "/w";
+    EXPECT_EQ(WarmoDialogPfad(p), "/w" + sep + "*.df");
 }
 
 } // namespace
