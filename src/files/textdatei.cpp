@@ -304,6 +304,8 @@ bool dateiLesen(const std::string& pfad, std::string& bytes, std::string& fehler
 bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std::string& fehler) {
     namespace fs = std::filesystem;
     fs::path ziel = fs::u8path(pfad);
+    fs::perms altRechte = fs::perms::none;
+    bool hatAlt = false;
     {
         // A link is followed so that the file it names is replaced, not the link.
         std::error_code ec;
@@ -316,6 +318,19 @@ bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std
         if (!ec && fs::exists(st) && !fs::is_regular_file(st)) {
             fehler = std::strerror(fs::is_directory(st) ? EISDIR : EINVAL);
             return false;
+        }
+        // A file the user may not write stays, as it would when written in place.
+        if (!ec && fs::exists(st)) {
+#ifdef _WIN32
+            if (_access(ziel.u8string().c_str(), 2) != 0) {
+#else
+            if (access(ziel.u8string().c_str(), W_OK) != 0) {
+#endif
+                fehler = std::strerror(errno ? errno : EACCES);
+                return false;
+            }
+            altRechte = st.permissions();
+            hatAlt = true;
         }
     }
     fs::path ordner = ziel.parent_path();
@@ -358,6 +373,7 @@ bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std
         return false;
     }
     std::error_code ec;
+    if (hatAlt) fs::permissions(tmp, altRechte, ec); // the new file keeps the old one's rights
     fs::rename(tmp, ziel, ec);
     if (ec) {
         std::error_code ec2;

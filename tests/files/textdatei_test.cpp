@@ -202,3 +202,21 @@ TEST(DateiLesen, MissingFileAndFolderGiveTheDescription) {
 
 } // namespace
 } // namespace vornak
+
+namespace vornak {
+namespace {
+
+TEST(DateiSicherSchreiben, ReplacedFileKeepsItsRights) {
+    test::TempOrdner o;
+    const std::string pfad = o.datei("a.txt");
+    test::schreiben(pfad, "alt");
+    namespace fs = std::filesystem;
+    fs::permissions(pfad, fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+    std::string fehler;
+    ASSERT_TRUE(dateiSicherSchreiben(pfad, "neu", fehler)) << fehler;
+    EXPECT_EQ(fs::status(pfad).permissions() & fs::perms::all,
+              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read);
+}
+
+} // namespace
+} // namespace vornak
