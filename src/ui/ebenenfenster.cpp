@@ -6,6 +6,8 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <QShowEvent>
+#include <QTimer>
 #include <cmath>
 
 #include "ui/anzeige.hpp"
@@ -123,11 +125,32 @@ void EbenenFenster::changeEvent(QEvent* e) {
             zumDialog_ = false;
             return;
         }
-        aktivieren();
+        ausloesen();
     } else {
         zumDialog_ = qobject_cast<QDialog*>(QApplication::activeWindow()) != nullptr ||
                      QApplication::activeModalWidget() != nullptr;
     }
+}
+
+void EbenenFenster::ausloesen() {
+    ++laeufe_;
+    aktivieren();
+}
+
+void EbenenFenster::showEvent(QShowEvent* e) {
+    QWidget::showEvent(e);
+    if (e->spontaneous()) return;
+    // Shown while it is the active window already: no activation follows.
+    if (isActiveWindow()) {
+        ausloesen();
+        return;
+    }
+    // Normally the activation follows at once; a window the window manager
+    // does not activate is filled all the same.
+    const int vorher = laeufe_;
+    QTimer::singleShot(500, this, [this, vorher] {
+        if (laeufe_ == vorher && isVisible()) ausloesen();
+    });
 }
 
 void EbenenFenster::closeEvent(QCloseEvent* e) {

@@ -72,6 +72,7 @@ class EbenenFenster : public QWidget {
     void lageHerstellen(int hoeheAbTwips);
 
     void changeEvent(QEvent* e) override;
+    void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
 
     Projekt& p_;
@@ -80,8 +81,11 @@ class EbenenFenster : public QWidget {
     int mindestHoehe_;
 
   private:
+    void ausloesen();
+
     double tpp_; // twips per pixel
     bool zumDialog_ = false;
+    int laeufe_ = 0; // activations carried out
 };
 
 } // namespace vornak

@@ -72,7 +72,7 @@ frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
 }
 
 frmSelect::~frmSelect() {
-    // The other windows belong to no parent; they go with the main window.
+    // The other windows go with the main window, also those made without a parent.
     for (auto& f : fenster_) delete f.data();
 }
 
