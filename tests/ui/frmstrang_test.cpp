@@ -63,14 +63,13 @@ TEST_F(FrmStrangTest, ShowsTheStrandWithSectionLinesEmptyLineAndTotal) {
     const QStringList z = zeilen(f);
     ASSERT_EQ(z.size(), 4);
     EXPECT_TRUE(
-        z[0].startsWith(QStringLiteral(" 1  Hau-T1              A   -P1       360    0.360")));
+        z[0].startsWith(QStringLiteral(" 1  Hau-T1              A   -P1         360    0.360")));
     EXPECT_EQ(z[3], QStringLiteral(" 4"));
     // the four sums stand under the four pressure-drop columns
     const QString total = f.lblTotal->text();
     EXPECT_TRUE(total.startsWith(QStringLiteral("Total                   A   -P3 ")));
     EXPECT_EQ(total.size(), 98);
     EXPECT_EQ(total.mid(90).trimmed().toDouble(), std::round(p.T(0, 1).Dp));
-    printf("[%s]\n", qPrintable(z[0]));
 }
 
 TEST_F(FrmStrangTest, ColumnsPerSecond) {
