@@ -26,7 +26,7 @@ frmStraenge* Druckverlust::uebersichtZeigen() {
     QPointer<QWidget>& platz = haupt_.fenster(Fenster::Straenge);
     auto* f = qobject_cast<frmStraenge*>(platz.data());
     if (!f) {
-        f = new frmStraenge(haupt_.projekt(), haupt_.dialoge(), uebersicht_, &haupt_);
+        f = new frmStraenge(haupt_.projekt(), haupt_.dialoge(), uebersicht_);
         f->setAttribute(Qt::WA_DeleteOnClose);
         connect(f, &frmStraenge::strangOeffnen, this, [this] { strangZeigen(); });
         connect(f, &EbenenFenster::hilfe, &haupt_, &frmSelect::HilfeZeigen);
@@ -40,7 +40,7 @@ frmStrang* Druckverlust::strangZeigen() {
     QPointer<QWidget>& platz = haupt_.fenster(Fenster::Strang);
     auto* f = qobject_cast<frmStrang*>(platz.data());
     if (!f) {
-        f = new frmStrang(haupt_.projekt(), haupt_.dialoge(), strang_, &haupt_);
+        f = new frmStrang(haupt_.projekt(), haupt_.dialoge(), strang_);
         f->setAttribute(Qt::WA_DeleteOnClose);
         connect(f, &frmStrang::uebersichtZeigen, this, [this] { uebersichtZeigen(); });
         connect(f, &frmStrang::teilstreckeOeffnen, this, &Druckverlust::teilstreckeOeffnen);

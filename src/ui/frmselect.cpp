@@ -21,6 +21,7 @@
 #include "files/warmo.hpp"
 #include "model/text.hpp"
 #include "ui/anzeige.hpp"
+#include "ui/druckverlust.hpp"
 #include "ui/hintergrund.hpp"
 
 namespace vornak {
@@ -201,7 +202,9 @@ void frmSelect::menueAufbauen() {
 
     aktion(nullptr, "mnuObjekt", QStringLiteral("&Objekt"), {}, false);
     aktion(nullptr, "mnuGrundlagen", QStringLiteral("&Grundlagen"), {}, false);
-    aktion(nullptr, "mnuStraenge", QStringLiteral("Druck&verlust"), {}, false);
+    // Strand overview and strand editor: ui/druckverlust.hpp.
+    connect(aktion(nullptr, "mnuStraenge", QStringLiteral("Druck&verlust")), &QAction::triggered,
+            this, [this] { Druckverlust::von(*this).uebersichtZeigen(); });
     aktion(nullptr, "mnuGrafik", QStringLiteral("Gra&fik"), {}, false);
     QMenu* konfig = menuBar()->addMenu(QStringLiteral("&Konfigurieren"));
     konfig->setObjectName(QStringLiteral("mnuKonfig"));

@@ -111,7 +111,7 @@ TEST_F(FrmSelectTest, StartWithoutArgumentShowsEmptyProjectTitlesAndMenu) {
         {"mnuExit", "&Beenden", "Ctrl+B", true},
         {"mnuObjekt", "&Objekt", "", false},
         {"mnuGrundlagen", "&Grundlagen", "", false},
-        {"mnuStraenge", "Druck&verlust", "", false},
+        {"mnuStraenge", "Druck&verlust", "", true},
         {"mnuGrafik", "Gra&fik", "", false},
         {"mnuBenutz", "&Programmbenutzung", "", false},
         {"mnuKventil", "St&ellorgan", "", false},

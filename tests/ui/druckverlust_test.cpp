@@ -1,0 +1,76 @@
+#include "ui/druckverlust.hpp"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTest>
+#include <gtest/gtest.h>
+
+#include "fensterhilfe.hpp"
+#include "strangbeispiel.hpp"
+#include "ui/frmselect.hpp"
+#include "ui/frmstraenge.hpp"
+#include "ui/skriptdialoge.hpp"
+
+using namespace vornak;
+
+namespace {
+
+// The road from the main window's menu to the strand editor and back.
+TEST(Druckverlust, MenuOverviewStrandEditorHelpAndClosing) {
+    test::CLocale ort;
+    test::ProgrammOrdner ordner;
+    Projekt p;
+    SkriptDialoge d;
+    frmSelect haupt(ordner.pfad(), p, d);
+    ASSERT_TRUE(haupt.startOk());
+    test::wasser(p);
+    test::strang(p, 1, "Haupt", 2);
+    test::strang(p, 2, "Zweig", 1, 1, "A", "P2", "Z");
+
+    auto* menue = haupt.findChild<QAction*>(QStringLiteral("mnuStraenge"));
+    ASSERT_NE(menue, nullptr);
+    ASSERT_TRUE(menue->isEnabled());
+    menue->trigger();
+    auto* uebersicht = qobject_cast<frmStraenge*>(haupt.fenster(Fenster::Straenge).data());
+    ASSERT_NE(uebersicht, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(uebersicht));
+    ASSERT_EQ(uebersicht->lstRaeume->count(), 3);
+    EXPECT_EQ(p.Smax, 2);
+
+    // double-click on strand 2 opens the strand editor on it
+    const QRect r = uebersicht->lstRaeume->visualItemRect(uebersicht->lstRaeume->item(1));
+    QTest::mouseClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
+    auto* strang = qobject_cast<frmStrang*>(haupt.fenster(Fenster::Strang).data());
+    ASSERT_NE(strang, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(strang));
+    EXPECT_EQ(p.Sb, 2);
+    EXPECT_EQ(strang->txtR->text(), QStringLiteral(" 2"));
+
+    // F1 opens the help viewer with the chapter's file
+    QTest::keyClick(strang->lstTeilstr, Qt::Key_F1);
+    EXPECT_NE(haupt.fenster(Fenster::Hlp).data(), nullptr);
+    EXPECT_TRUE(QString::fromStdString(p.HlpDatei).endsWith(QStringLiteral("3_Druckverlust.hlp")));
+
+    // "^" brings the overview forward; the same menu entry does not open a second one
+    strang->cmdVerz->click();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(uebersicht));
+    menue->trigger();
+    EXPECT_EQ(haupt.fenster(Fenster::Straenge).data(), uebersicht);
+
+    // closing all windows remembers the overview's height for the next opening
+    uebersicht->hoeheSetzen(6000);
+    haupt.FensterSchliessen();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(haupt.fenster(Fenster::Straenge).data(), nullptr);
+    EXPECT_EQ(haupt.fenster(Fenster::Strang).data(), nullptr);
+    menue->trigger();
+    auto* wieder = qobject_cast<frmStraenge*>(haupt.fenster(Fenster::Straenge).data());
+    ASSERT_NE(wieder, nullptr);
+    EXPECT_NEAR(wieder->hoeheTwips(), 6000, 30);
+    EXPECT_EQ(d.unerwartet, 0);
+}
+
+} // namespace
