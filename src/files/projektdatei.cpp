@@ -156,14 +156,7 @@ bool strangeLesen(ZeilenLeser& L, Projekt& p, bool mitZeta1) {
     return L.ok();
 }
 
-std::string heute(const char* muster) {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
-#ifdef _WIN32
-    localtime_s(&t, &jetzt);
-#else
-    localtime_r(&jetzt, &t);
-#endif
+std::string zeitText(const std::tm& t, const char* muster) {
     char buf[32];
     const std::size_t n = std::strftime(buf, sizeof buf, muster, &t);
     return std::string(buf, n);
@@ -324,7 +317,14 @@ DateiMeldung ProjektSpeichern(Projekt& p, const std::string& datum, const std::s
 }
 
 DateiMeldung ProjektSpeichern(Projekt& p) {
-    return ProjektSpeichern(p, heute("%d.%m.%Y"), heute("%H:%M"));
+    const std::time_t jetzt = std::time(nullptr);
+    std::tm t{};
+#ifdef _WIN32
+    localtime_s(&t, &jetzt);
+#else
+    localtime_r(&jetzt, &t);
+#endif
+    return ProjektSpeichern(p, zeitText(t, "%d.%m.%Y"), zeitText(t, "%H:%M"));
 }
 
 DateiMeldung ProjektLesenAusBytes(Projekt& p, const std::string& bytes) {
