@@ -4,14 +4,17 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "calc/berechnung.hpp"
 #include "calc/texte.hpp"
 #include "strangbeispiel.hpp"
+#include "ui/qtdialoge.hpp"
 #include "ui/skriptdialoge.hpp"
 
 using namespace vornak;
@@ -199,6 +202,39 @@ TEST_F(FrmStrangTest, ReferenceBox200And40000) {
     f.txtStref->selectAll();
     QTest::keyClicks(f.txtStref, QStringLiteral("40000"));
     EXPECT_EQ(p.St(2).Stref, 4000);
+}
+
+// With real message boxes: closing the failure box gives the window back its
+// activation and its name field the focus; neither may recalculate and show
+// the box again.
+TEST_F(FrmStrangTest, FailureBoxAppearsOnceWithRealDialogs) {
+    p.St(1).Stref = 200;
+    QtDialoge echt;
+    int boxen = 0;
+    QTimer schliessen;
+    schliessen.setInterval(20);
+    QObject::connect(&schliessen, &QTimer::timeout, [&boxen] {
+        if (auto* m = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxen;
+            m->accept();
+        }
+    });
+    schliessen.start();
+    frmStrang f(p, echt, g);
+    const auto zurueck = [&f] {
+        f.activateWindow();
+        QTest::qWait(150);
+    };
+    f.show();
+    zurueck();
+    EXPECT_EQ(boxen, 1);
+    zurueck();
+    EXPECT_EQ(boxen, 1);
+    f.txtRbez->setFocus(); // the name field's focus recalculates
+    QTest::qWait(150);
+    EXPECT_EQ(boxen, 2);
+    zurueck();
+    EXPECT_EQ(boxen, 2);
 }
 
 TEST_F(FrmStrangTest, NameChangeStepsAndChangeCheck) {
