@@ -46,8 +46,8 @@ frmStrang* Druckverlust::strangZeigen() {
         connect(f, &frmStrang::teilstreckeOeffnen, this, &Druckverlust::teilstreckeOeffnen);
         connect(f, &EbenenFenster::hilfe, &haupt_, &frmSelect::HilfeZeigen);
         platz = f;
-    } else if (f->isVisible()) {
-        // Already open on another strand: show the strand now chosen.
+    } else if (f->isActiveWindow()) {
+        // No activation follows for the active window: show the strand now chosen.
         f->aktivieren();
     }
     vorholen(f);

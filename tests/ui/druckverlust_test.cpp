@@ -60,6 +60,15 @@ TEST(Druckverlust, MenuOverviewStrandEditorHelpAndClosing) {
     menue->trigger();
     EXPECT_EQ(haupt.fenster(Fenster::Straenge).data(), uebersicht);
 
+    // another strand chosen while the editor is open: the same editor shows it
+    const QRect r1 = uebersicht->lstRaeume->visualItemRect(uebersicht->lstRaeume->item(0));
+    QTest::mouseClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r1.center());
+    QTest::mouseDClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r1.center());
+    EXPECT_EQ(haupt.fenster(Fenster::Strang).data(), strang);
+    EXPECT_TRUE(QTest::qWaitForWindowActive(strang));
+    EXPECT_EQ(strang->txtR->text(), QStringLiteral(" 1"));
+    EXPECT_EQ(strang->txtRbez->text(), QStringLiteral("Haupt"));
+
     // closing all windows remembers the overview's height for the next opening
     uebersicht->hoeheSetzen(6000);
     haupt.FensterSchliessen();
