@@ -4,9 +4,12 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QLabel>
+#include <QListWidget>
+#include <QLocale>
 #include <QPushButton>
 #include <QShortcut>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTimer>
 #include <cmath>
 
@@ -18,6 +21,15 @@ QFont listenSchrift() {
     QFont f = formSchrift(QStringLiteral("Courier New"), 9);
     f.setFixedPitch(true);
     return f;
+}
+
+char dezimalZeichen() {
+    const QString d = QLocale().decimalPoint();
+    return d.size() == 1 && d.at(0).unicode() < 128 ? static_cast<char>(d.at(0).unicode()) : '.';
+}
+
+int textEinzug(const QListWidget* l) {
+    return l->frameWidth() + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
 }
 
 EbenenFenster::EbenenFenster(Projekt& p, Dialoge& d, FensterLage& lage, int mindestHoehe,

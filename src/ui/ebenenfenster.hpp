@@ -10,6 +10,7 @@
 #include "ui/dialoge.hpp"
 
 class QLabel;
+class QListWidget;
 class QPushButton;
 
 namespace vornak {
@@ -28,6 +29,14 @@ constexpr int kRahmenTwips = 450;
 
 // The fixed-pitch font of the lists and their headers.
 QFont listenSchrift();
+
+// The decimal separator of the user's regional settings for formatNum ("."
+// where the region's separator is not a single ASCII character).
+char dezimalZeichen();
+
+// Left offset of a list item's text inside the list widget, so that a header
+// or total label above or below lines up with the list's columns.
+int textEinzug(const QListWidget* l);
 
 class EbenenFenster : public QWidget {
     Q_OBJECT

@@ -26,17 +26,6 @@ constexpr int kListenZeichen = 100; // characters of the longest line, and a bla
 
 const QColor kRot(255, 0, 0);
 
-char dezimalZeichen() {
-    const QString d = QLocale().decimalPoint();
-    return d.size() == 1 && d.at(0).unicode() < 128 ? static_cast<char>(d.at(0).unicode()) : '.';
-}
-
-// Left offset of a list item's text inside the list, so that header and list
-// columns line up.
-int textEinzug(const QListWidget* l) {
-    return l->frameWidth() + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
-}
-
 } // namespace
 
 frmStraenge::frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)

@@ -32,15 +32,6 @@ const QColor kRot(255, 0, 0);
 const QColor kOrange(255, 192, 128);
 const QColor kGrau(224, 224, 224);
 
-char dezimalZeichen() {
-    const QString d = QLocale().decimalPoint();
-    return d.size() == 1 && d.at(0).unicode() < 128 ? static_cast<char>(d.at(0).unicode()) : '.';
-}
-
-int textEinzug(const QListWidget* l) {
-    return l->frameWidth() + l->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, l) + 1;
-}
-
 QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
     auto* b = new QPushButton(text, eltern);
     b->setObjectName(QString::fromLatin1(name));

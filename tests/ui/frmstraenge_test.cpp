@@ -73,6 +73,10 @@ TEST_F(FrmStraengeTest, ColumnsPerHourAndPerSecond) {
     EXPECT_EQ(zeilen(f).at(0).mid(77, 8), QStringLiteral("   0.360"));
     EXPECT_EQ(zeilen(f).at(0).mid(48, 9), QStringLiteral("A   -P2  "));
     EXPECT_EQ(zeilen(f).at(0).mid(57, 9), QStringLiteral("     10.0"));
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    f.aktivieren();
+    EXPECT_EQ(zeilen(f).at(0).mid(77, 8), QStringLiteral("   0,360")); // regional separator
+    QLocale::setDefault(QLocale::c());
 
     p.Grd.Tim = 0;
     p.Grd.TimTxt = "s";
