@@ -476,8 +476,12 @@ TEST_P(Meldungen, TextKindAndStop) {
         p->T(f.N, f.S).Vol = marke;
         b = Ncalc(*p, f.S, f.N);
         bisZumEnde = p->T(f.N, f.S).Vol != marke;
-        if (f.art == Art::Fehler) EXPECT_EQ(p->T(f.N, f.S).Ok, kFalse);
-        if (f.art == Art::Hinweis) EXPECT_EQ(p->T(f.N, f.S).Ok, kTrue) << b.fehler;
+        if (f.art == Art::Fehler) {
+            EXPECT_EQ(p->T(f.N, f.S).Ok, kFalse);
+        }
+        if (f.art == Art::Hinweis) {
+            EXPECT_EQ(p->T(f.N, f.S).Ok, kTrue) << b.fehler;
+        }
         break;
     }
     case Aufruf::Strang: {
@@ -486,8 +490,12 @@ TEST_P(Meldungen, TextKindAndStop) {
         p->T(2, f.S).Mp = 2;
         b = StrangBerechnen(*p, f.S);
         bisZumEnde = b.hinweis.find(flussText) != std::string::npos;
-        if (f.art == Art::Fehler) EXPECT_EQ(p->T(0, f.S).Ok, kFalse);
-        if (f.art == Art::Hinweis) EXPECT_EQ(p->T(0, f.S).Ok, kTrue) << b.fehler;
+        if (f.art == Art::Fehler) {
+            EXPECT_EQ(p->T(0, f.S).Ok, kFalse);
+        }
+        if (f.art == Art::Hinweis) {
+            EXPECT_EQ(p->T(0, f.S).Ok, kTrue) << b.fehler;
+        }
         break;
     }
     case Aufruf::Netz: {

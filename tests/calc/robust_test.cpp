@@ -171,9 +171,13 @@ void durchrechnen(Projekt& p) {
     for (int durchgang = 0; durchgang < 2; ++durchgang) {
         const Bericht b = NetzBerechnen(p, [](int S, int N, const Bericht& r) {
             EXPECT_TRUE(S >= 0 && S <= kMaxS && N >= 0 && N <= kMaxN);
-            if (!r.abbruch.empty()) EXPECT_EQ(r.abbruch.rfind("Fehler ", 0), 0u);
+            if (!r.abbruch.empty()) {
+                EXPECT_EQ(r.abbruch.rfind("Fehler ", 0), 0u);
+            }
         });
-        if (!b.abbruch.empty()) EXPECT_EQ(b.abbruch.rfind("Fehler ", 0), 0u);
+        if (!b.abbruch.empty()) {
+            EXPECT_EQ(b.abbruch.rfind("Fehler ", 0), 0u);
+        }
         EXPECT_GE(p.Smax, 0);
         EXPECT_LE(p.Smax, kMaxS);
         EXPECT_TRUE(p.T(0, 0).Ok == kTrue || p.T(0, 0).Ok == kFalse);

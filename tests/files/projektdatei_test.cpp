@@ -615,7 +615,9 @@ TEST(ProjektDatei, GarbageNeverCrashesOrLoops) {
         Projekt p;
         p.LesePfad = "gross.dp";
         const DateiMeldung m = ProjektLesenAusBytes(p, b);
-        if (!m.ok) EXPECT_EQ(m.text.rfind("Fehler beim Öffnen von gross.dp: ", 0), 0u);
+        if (!m.ok) {
+            EXPECT_EQ(m.text.rfind("Fehler beim Öffnen von gross.dp: ", 0), 0u);
+        }
     }
 }
 

@@ -115,8 +115,12 @@ TEST(Startdateien, EachFailureNamesItsFile) {
         EXPECT_FALSE(m.ok);
         const std::string anfang = "Fehler beim Oeffnen von " + pfad + ": ";
         EXPECT_EQ(m.text.rfind(anfang, 0), 0u) << m.text;
-        if (*f.fehler) EXPECT_EQ(m.text, anfang + f.fehler);
-        if (!*f.fehler) EXPECT_GT(m.text.size(), anfang.size());
+        if (*f.fehler) {
+            EXPECT_EQ(m.text, anfang + f.fehler);
+        }
+        if (!*f.fehler) {
+            EXPECT_GT(m.text.size(), anfang.size());
+        }
     }
 }
 

@@ -101,7 +101,9 @@ TEST(Warmo, FailuresKeepWhatWasReadAndSetNoPresets) {
         EXPECT_FALSE(m.ok);
         const std::string anfang = "Fehler beim Öffnen von C:\\Warmo\\Haus.df: ";
         EXPECT_EQ(m.text.rfind(anfang, 0), 0u) << m.text;
-        if (!f.fehler.empty()) EXPECT_EQ(m.text, anfang + f.fehler);
+        if (!f.fehler.empty()) {
+            EXPECT_EQ(m.text, anfang + f.fehler);
+        }
         EXPECT_EQ(p.Obj.Obj[0].empty(), !f.objekteGelesen);
         EXPECT_EQ(p.Grd.KvStd, 0);
         EXPECT_TRUE(p.Grd.TimTxt.empty());
