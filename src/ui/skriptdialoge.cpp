@@ -16,6 +16,19 @@ template <class T> std::optional<T> nimm(std::deque<T>& schlange, int& unerwarte
     return t;
 }
 
+// An answer that may itself be "cancelled": both an empty queue and a queued
+// cancel give nothing.
+template <class T> std::optional<T> nimm(std::deque<std::optional<T>>& schlange, int& unerwartet) {
+    if (schlange.empty()) {
+        ++unerwartet;
+        return std::nullopt;
+    }
+    std::optional<T> t;
+    t.swap(schlange.front());
+    schlange.pop_front();
+    return t;
+}
+
 } // namespace
 
 QStringList SkriptDialoge::nachrichtTexte() const {
@@ -31,28 +44,28 @@ void SkriptDialoge::leeren() {
 std::optional<QString> SkriptDialoge::dateiOeffnen(QWidget*, const DateiAnfrage& a) {
     oeffnenFragen.push_back(a);
     auto r = nimm(oeffnenAntworten, unerwartet);
-    return r ? *r : std::nullopt;
+    return r;
 }
 
 std::optional<QString> SkriptDialoge::dateiSpeichern(QWidget*, const DateiAnfrage& a) {
     speichernFragen.push_back(a);
     auto r = nimm(speichernAntworten, unerwartet);
-    return r ? *r : std::nullopt;
+    return r;
 }
 
 std::optional<SchriftAntwort> SkriptDialoge::schrift(QWidget*, const SchriftAnfrage& a) {
     schriftFragen.push_back(a);
     auto r = nimm(schriftAntworten, unerwartet);
-    return r ? *r : std::nullopt;
+    return r;
 }
 
 bool SkriptDialoge::drucker(QWidget*, QPrinter& drucker) {
     ++druckerFragen;
     auto r = nimm(druckerAntworten, unerwartet);
-    if (!r || !*r) return false;
-    if (!(*r)->isEmpty()) {
+    if (!r) return false;
+    if (!r->isEmpty()) {
         drucker.setOutputFormat(QPrinter::PdfFormat);
-        drucker.setOutputFileName(**r);
+        drucker.setOutputFileName(*r);
     }
     return true;
 }
