@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QLocale>
@@ -59,6 +60,21 @@ int EbenenFenster::hoeheTwips() const {
 
 void EbenenFenster::hoeheSetzen(int twips) {
     resize(width(), px(twips - kRahmenTwips));
+}
+
+bool EbenenFenster::listenTaste(QObject* liste, QObject* o, QEvent* e) {
+    if (o != liste || e->type() != QEvent::KeyPress) return false;
+    const auto* k = static_cast<QKeyEvent*>(e);
+    if (k->modifiers() != Qt::NoModifier) return false;
+    if (k->key() == Qt::Key_Insert) {
+        einfuegen();
+        return true;
+    }
+    if (k->key() == Qt::Key_Delete) {
+        loeschen();
+        return true;
+    }
+    return false;
 }
 
 Knopf EbenenFenster::nachricht(const QString& text, const QString& titel, bool jaNein) {

@@ -50,6 +50,10 @@ class EbenenFenster : public QWidget {
     // the window except the one that follows the window's own message box.
     virtual void aktivieren() = 0;
 
+    // Insert and Delete on the window's list act on its lines.
+    virtual void einfuegen() = 0;
+    virtual void loeschen() = 0;
+
     // Window height (with caption and borders) in twips, and setting it.
     int hoeheTwips() const;
     void hoeheSetzen(int twips);
@@ -64,6 +68,10 @@ class EbenenFenster : public QWidget {
   protected:
     int px(int twips) const;
     int tw(int pixel) const;
+
+    // Insert and Delete pressed in `liste` (without modifiers): runs
+    // einfuegen() or loeschen() and returns true.
+    bool listenTaste(QObject* liste, QObject* o, QEvent* e);
 
     // A message box through the standard dialogs.
     Knopf nachricht(const QString& text, const QString& titel, bool jaNein = false);

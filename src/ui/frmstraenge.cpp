@@ -217,17 +217,7 @@ void frmStraenge::doppelklick() {
 }
 
 bool frmStraenge::eventFilter(QObject* o, QEvent* e) {
-    if (o == lstRaeume && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::NoModifier) {
-            einfuegen();
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
-            loeschen();
-            return true;
-        }
-    }
+    if (listenTaste(lstRaeume, o, e)) return true;
     return EbenenFenster::eventFilter(o, e);
 }
 

@@ -20,9 +20,9 @@ class frmStraenge : public EbenenFenster {
     void aktivieren() override;
 
     // The commands of the three buttons (and of the Insert and Delete keys).
-    void einfuegen();
+    void einfuegen() override;
     void kopieren();
-    void loeschen();
+    void loeschen() override;
 
     // The strand number of the selected line; 0 when no line is selected.
     int markierterStrang() const;

@@ -334,17 +334,8 @@ void frmStrang::doppelklick() {
 }
 
 bool frmStrang::eventFilter(QObject* o, QEvent* e) {
-    if (o == lstTeilstr && e->type() == QEvent::KeyPress) {
-        const auto* k = static_cast<QKeyEvent*>(e);
-        if (k->key() == Qt::Key_Insert && k->modifiers() == Qt::NoModifier) {
-            einfuegen();
-            return true;
-        }
-        if (k->key() == Qt::Key_Delete && k->modifiers() == Qt::NoModifier) {
-            loeschen();
-            return true;
-        }
-    } else if (o == txtRbez || o == txtStref) {
+    if (listenTaste(lstTeilstr, o, e)) return true;
+    if (o == txtRbez || o == txtStref) {
         // Focus that comes and goes with the window (another window, a message
         // box) only colours the box and checks for changes: recalculating there
         // would show a failure box again each time it closes.

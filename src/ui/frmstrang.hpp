@@ -30,9 +30,9 @@ class frmStrang : public EbenenFenster {
     void aktivieren() override;
 
     // The commands of the three buttons (and of the Insert and Delete keys).
-    void einfuegen();
+    void einfuegen() override;
     void kopieren();
-    void loeschen();
+    void loeschen() override;
     // "<" and ">".
     void vorheriger();
     void naechster();
