@@ -37,15 +37,8 @@ class FrmStraengeTest : public ::testing::Test {
         strang(p, 3, "Ast", 1, 2, "P1", "P2", "X");
     }
 
-    QStringList zeilen(const frmStraenge& f) const {
-        QStringList r;
-        for (int i = 0; i < f.lstRaeume->count(); ++i) r << f.lstRaeume->item(i)->text();
-        return r;
-    }
-
-    static void markieren(frmStraenge& f, int zeile) {
-        f.lstRaeume->setCurrentRow(zeile, QItemSelectionModel::ClearAndSelect);
-    }
+    static QStringList zeilen(const frmStraenge& f) { return test::listenZeilen(f.lstRaeume); }
+    static void markieren(frmStraenge& f, int zeile) { test::zeileMarkieren(f.lstRaeume, zeile); }
 };
 
 TEST_F(FrmStraengeTest, EmptyProjectShowsOneLineAndInsertKeepsItEmpty) {

@@ -42,14 +42,8 @@ class FrmStrangTest : public ::testing::Test {
     // The sections are computed as the overview leaves them.
     void rechnen() { NetzBerechnen(p); }
 
-    static QStringList zeilen(const frmStrang& f) {
-        QStringList r;
-        for (int i = 0; i < f.lstTeilstr->count(); ++i) r << f.lstTeilstr->item(i)->text();
-        return r;
-    }
-    static void markieren(frmStrang& f, int zeile) {
-        f.lstTeilstr->setCurrentRow(zeile, QItemSelectionModel::ClearAndSelect);
-    }
+    static QStringList zeilen(const frmStrang& f) { return test::listenZeilen(f.lstTeilstr); }
+    static void markieren(frmStrang& f, int zeile) { test::zeileMarkieren(f.lstTeilstr, zeile); }
 };
 
 TEST_F(FrmStrangTest, ShowsTheStrandWithSectionLinesEmptyLineAndTotal) {

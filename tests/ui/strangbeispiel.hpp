@@ -1,7 +1,9 @@
 // A small calculable water network for the strand window tests.
 #pragma once
 
+#include <QListWidget>
 #include <QLocale>
+#include <QStringList>
 #include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -10,6 +12,17 @@
 #include "model/projekt.hpp"
 
 namespace vornak::test {
+
+// The lines of a list, and selecting one of them as the user would.
+inline QStringList listenZeilen(const QListWidget* l) {
+    QStringList r;
+    for (int i = 0; i < l->count(); ++i) r << l->item(i)->text();
+    return r;
+}
+
+inline void zeileMarkieren(QListWidget* l, int zeile) {
+    l->setCurrentRow(zeile, QItemSelectionModel::ClearAndSelect);
+}
 
 // Water at 10 degrees, kv standard water, flows per hour (tim = 1) or per second.
 inline void wasser(Projekt& p, int tim = 1) {
