@@ -38,6 +38,7 @@ class Zeichner : public vornak::BatchZeichner {
             o.detail = auftrag.detail;
             if (auftrag.von > 0) o.von = auftrag.von;
             if (auftrag.bis > 0) o.bis = auftrag.bis;
+            o.voreinstellungen = auftrag.voreinstellungen;
             std::string text;
             const int r = vornak::berichtDatei(p, auftrag.bericht, o, text);
             if (r != 0) {

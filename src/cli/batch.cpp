@@ -34,7 +34,8 @@ namespace {
 constexpr const char* kAufruf =
     "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]]\n"
-    "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]]\n"
+    "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
+    "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "       vornak --help | --version\n";
 
@@ -42,7 +43,8 @@ constexpr const char* kHilfe =
     "Aufruf: vornak [PROJEKT.dp]       öffnet das Projekt im Hauptfenster\n"
     "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]]\n"
-    "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]]\n"
+    "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
+    "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "       vornak --help | --version\n"
     "\n"
@@ -68,6 +70,10 @@ constexpr const char* kHilfe =
     "                 Teilstrecke oder vollständig (3, Vorgabe)\n"
     "  --from S       erster Strang des Berichts, 1 bis 120 (Vorgabe 1)\n"
     "  --to S         letzter Strang des Berichts, 1 bis 120 (Vorgabe 120)\n"
+    "  --voreinstellungen\n"
+    "                 hängt dem Bericht eine Seite \"Voreinstellungen\" an: je Stellorgan\n"
+    "                 mit Voreinstellung Bedarf, Stufe, kv der Stufe und Abweichung des\n"
+    "                 Durchflusses, über ±10 % markiert\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
     "  --help         diese Hilfe\n"
@@ -191,6 +197,7 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
+    bool hatVoreinstellungen = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         auto wert = [&](bool& schon, std::string& ziel, const char* was) {
@@ -241,6 +248,13 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             auftrag.csvKomma = true;
         } else if (a == "--report") {
             if (!wert(hatReport, auftrag.bericht, "einen Dateinamen")) return false;
+        } else if (a == "--voreinstellungen") {
+            if (hatVoreinstellungen) {
+                fehler = a + " ist doppelt angegeben";
+                return false;
+            }
+            hatVoreinstellungen = true;
+            auftrag.voreinstellungen = true;
         } else if (a == "--detail") {
             if (!ganz(hatDetail, 1, 3, auftrag.detail)) return false;
         } else if (a == "--from") {
@@ -274,8 +288,9 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
         fehler = "--calc fehlt";
         return false;
     }
-    for (const auto& [hat, name] : {std::pair{hatDetail, "--detail"}, std::pair{hatFrom, "--from"},
-                                    std::pair{hatTo, "--to"}}) {
+    for (const auto& [hat, name] :
+         {std::pair{hatDetail, "--detail"}, std::pair{hatFrom, "--from"}, std::pair{hatTo, "--to"},
+          std::pair{hatVoreinstellungen, "--voreinstellungen"}}) {
         if (hat && !hatReport) {
             fehler = std::string(name) + " gilt nur mit --report";
             return false;

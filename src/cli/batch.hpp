@@ -30,12 +30,13 @@ struct BatchAuftrag {
     bool csvKomma = false;  // --csv-komma: "," as decimal separator instead of "."
 
     // Outputs that draw; they need the part of the program with the windows.
-    std::string bericht; // --report, the printed report as a file (empty: none)
-    int detail = 3;      // --detail 1..3: lines per section of the report
-    int von = 0;         // --from, first strand of the report (0: not given)
-    int bis = 0;         // --to, last strand of the report (0: not given)
-    std::string grafik;  // --grafik, the network diagram as a file (empty: none)
-    float zoom = 1.4f;   // --zoom of the diagram
+    std::string bericht;           // --report, the printed report as a file (empty: none)
+    int detail = 3;                // --detail 1..3: lines per section of the report
+    int von = 0;                   // --from, first strand of the report (0: not given)
+    int bis = 0;                   // --to, last strand of the report (0: not given)
+    bool voreinstellungen = false; // --voreinstellungen: the report's appendix of preset steps
+    std::string grafik;            // --grafik, the network diagram as a file (empty: none)
+    float zoom = 1.4f;             // --zoom of the diagram
     bool zeichnen() const { return !bericht.empty() || !grafik.empty(); }
 };
 

@@ -3,6 +3,8 @@
 #include <cmath>
 #include <ctime>
 
+#include "calc/stufenwirkung.hpp"
+#include "calc/texte.hpp"
 #include "model/formatnum.hpp"
 #include "model/text.hpp"
 #include "output/printdevice.hpp"
@@ -70,10 +72,9 @@ class Druck {
             d_.leerzeilen(3);
 
         for (int S = 1; S <= kMaxS; ++S) {
-            if (S < o_.von || S > o_.bis) continue;
-            if (p_.St(S).Rbez.empty() && p_.T(1, S).Tsbez.empty()) continue;
-            strang(S);
+            if (gedruckt(S)) strang(S);
         }
+        if (o_.voreinstellungen) voreinstellungen();
 
         if (mindestens(2)) {
             normal();
@@ -440,6 +441,104 @@ class Druck {
             fett("Nr." + fmt(t.VEnr, 1, 0) + " " + fitLinks(name, 10) + "  " + t.VE);
             d_.zeilenEnde();
         }
+    }
+
+    // The strands of the report, as the strand tables print them.
+    bool gedruckt(int S) const {
+        return S >= o_.von && S <= o_.bis && !(p_.St(S).Rbez.empty() && p_.T(1, S).Tsbez.empty());
+    }
+
+    // The appendix of the preset steps on a page of its own: one line per valve
+    // with a step, with what the step does to the flow.
+    void voreinstellungen() {
+        umbruch();
+        sp(0);
+        fett("Voreinstellungen");
+        d_.zeilenEnde();
+        d_.zeilenEnde();
+        legendenZeile("Bedarf", "kv [m3/h] der Berechnung; bei Auslegung nach Massenstrom m' je "
+                                "Weg [kg/h]");
+        legendenZeile("Stufe", "kv [m3/h] bzw. m' je Weg [kg/h] der Voreinstellung, die obere "
+                               "Grenze der Stufe");
+        legendenZeile("Abweichung", "Durchfluss mit der Stufe gegenüber der Auslegung, wenn der "
+                                    "Differenzdruck");
+        legendenZeile("", "des Strangs bleibt; ! über ±10 %");
+        d_.zeilenEnde();
+        voreinstellungKoepfe();
+        bool eine = false;
+        for (int S = 1; S <= kMaxS; ++S) {
+            if (!gedruckt(S)) continue;
+            const int nts = std::clamp<int>(p_.St(S).NTs, 0, kMaxN);
+            for (int N = 1; N <= nts; ++N) eine = voreinstellung(S, N) || eine;
+        }
+        if (!eine) zeileBei0("Keine Stellorgane mit Voreinstellung");
+    }
+
+    void legendenZeile(const char* name, const char* text) {
+        sp(0);
+        d_.text(name);
+        sp(12);
+        d_.text(text);
+        d_.zeilenEnde();
+    }
+
+    // Each heading over its column, right-aligned over numbers.
+    void voreinstellungKoepfe() {
+        const std::pair<int, const char*> koepfe[] = {
+            {2, "S"},       {4, "Strang"}, {27, "N"},     {29, "Teilstrecke"},
+            {50, "Bedarf"}, {58, "Pre"},   {70, "Stufe"}, {80, "Abweichung"}};
+        for (const auto& [spalte, text] : koepfe) {
+            sp(spalte);
+            d_.text(text);
+        }
+        d_.zeilenEnde();
+    }
+
+    // The line of section N of strand S; false when its valve has no step.
+    bool voreinstellung(int S, int N) {
+        const Teilstrecke& t = p_.T(N, S);
+        const StufenWirkung w = stufenWirkung(p_, S, N);
+        const bool maxi = t.VE == texte::kMaxi && t.Sto > 0;
+        if (w.art == StufenWirkung::Art::Keine && !maxi) return false;
+        const bool kv = w.art == StufenWirkung::Art::Kv ||
+                        (maxi && inRange(t.VEnr, 1, kMaxV) &&
+                         p_.Sto[static_cast<std::size_t>(t.VEnr)].StgrV == 0);
+        double bedarf = w.bedarf;
+        if (maxi)
+            bedarf = kv ? static_cast<double>(t.Kvb) * 3600
+                        : static_cast<double>(t.Mp) / std::max<int>(t.Par, 1) * 3600;
+        const int stellen = kv ? 3 : 1;
+        const std::string einheit = kv ? "m3/h" : "kg/h";
+
+        if (weniger(1)) {
+            umbruch();
+            voreinstellungKoepfe();
+        }
+        sp(0);
+        d_.text(fmt(S, 3, 0) + " " + fitLinks(p_.St(S).Rbez, 21));
+        sp(26);
+        d_.text(fmt(N, 2, 0) + " " + fitLinks(t.Tsbez, 18));
+        sp(48);
+        d_.text(fmt(bedarf, 8, stellen));
+        sp(58);
+        d_.text(fitLinks(t.VE, 8));
+        if (!maxi) {
+            sp(67);
+            d_.text(fmt(w.stufenWert, 8, stellen));
+        }
+        sp(76);
+        d_.text(einheit);
+        const std::string abw = abweichungText(w, ".");
+        if (!abw.empty()) {
+            sp(81);
+            if (abweichungAuffaellig(w)) {
+                fett(fitRechts(abw, 9) + " !");
+            } else {
+                d_.text(fitRechts(abw, 9));
+            }
+        }
+        d_.zeilenEnde();
+        return true;
     }
 
     PrintDevice& d_;

@@ -1,5 +1,6 @@
 // The printed report of a project: page header, title block, object data,
-// legend, general data, valve list and the strand tables with their totals.
+// legend, general data, valve list and the strand tables with their totals;
+// on request an appendix with what the chosen preset steps do.
 //
 // This header and berichtDrucken use the standard library only; berichtDatei
 // prints a PDF through Qt and needs a QGuiApplication (the offscreen platform
@@ -25,6 +26,7 @@ struct BerichtOptionen {
     int von = 1;                      // first strand printed
     int bis = kMaxS;                  // last strand printed; von > bis or bis 0 prints no strand
     std::string datum;                // date stamp of every page header, "dd.mm.yyyy hh:mm"
+    bool voreinstellungen = false;    // the appendix of the preset steps after the strands
 };
 
 // The text of the message line while the network is not correct.

@@ -1,5 +1,6 @@
 #include "output/frmprint.hpp"
 
+#include <QCheckBox>
 #include <QDateTime>
 #include <QEvent>
 #include <QLabel>
@@ -61,6 +62,12 @@ frmPrint::frmPrint(Projekt& p, Dialoge& d, FensterLage& lage, DruckBereich& bere
     lblRende->setGeometry(px(3360), px(1320), px(735), px(255));
     txtRanfa = bereichsFeld("txtRanfa", bereich_.von, 2520);
     txtRende = bereichsFeld("txtRende", bereich_.bis, 3360);
+    chkVoreinstellungen = new QCheckBox(QStringLiteral("Anhang &Voreinstellungen"), this);
+    chkVoreinstellungen->setObjectName(QStringLiteral("chkVoreinstellungen"));
+    chkVoreinstellungen->setGeometry(px(2520), px(1920), px(3000), px(255));
+    chkVoreinstellungen->setChecked(bereich_.voreinstellungen);
+    connect(chkVoreinstellungen, &QCheckBox::toggled, this,
+            [this](bool an) { bereich_.voreinstellungen = an; });
 
     cmdA = new QPushButton(QStringLiteral("&Drucken"), this);
     cmdA->setObjectName(QStringLiteral("cmdA"));
@@ -137,6 +144,7 @@ void frmPrint::drucken() {
     o.detail = detail();
     o.von = bereich_.von;
     o.bis = bereich_.bis;
+    o.voreinstellungen = bereich_.voreinstellungen;
     o.datum = datum_;
     PrinterDevice dev(*drucker_);
     berichtDrucken(dev, p_, o);

@@ -9,6 +9,7 @@
 
 #include "basis/fensterbasis.hpp"
 
+class QCheckBox;
 class QLabel;
 class QLineEdit;
 class QPrinter;
@@ -17,11 +18,13 @@ class QRadioButton;
 
 namespace vornak {
 
-// The range of strands of the print window, kept while the program runs (also
-// after the window is closed). 0 until set.
+// The range of strands of the print window (0 until set) and its choice of the
+// appendix of preset steps, kept while the program runs (also after the window
+// is closed).
 struct DruckBereich {
     Int von = 0;
     Int bis = 0;
+    bool voreinstellungen = false;
 };
 
 class frmPrint : public FensterBasis {
@@ -52,6 +55,7 @@ class frmPrint : public FensterBasis {
     QLineEdit* txtRanfa = nullptr;
     QLabel* lblRende = nullptr;
     QLineEdit* txtRende = nullptr;
+    QCheckBox* chkVoreinstellungen = nullptr;
     QPushButton* cmdA = nullptr;
     QLabel* lblA = nullptr;
     QLabel* lblMeld = nullptr;

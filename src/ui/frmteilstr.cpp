@@ -16,6 +16,7 @@
 
 #include "basis/anzeige.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/stufenwirkung.hpp"
 #include "model/formatnum.hpp"
 #include "model/text.hpp"
 #include "model/wahlliste.hpp"
@@ -50,6 +51,11 @@ constexpr int kSpalte2 = 5880;
 constexpr int kSpalteDp = 8880;
 constexpr int kWertBreite = 1080;
 constexpr int kKopfBreite = 1080;
+// The line of the preset step's effect, right of the step: its text lines up
+// with the captions of the column at 6720, its marked background starts a
+// little before them.
+constexpr int kStufeLinks = 6660;
+constexpr int kStufeEinzug = 60;
 
 const QString kHilfe = QStringLiteral(" F1 = Hilfe");
 
@@ -221,6 +227,12 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
     lblVfab = text("lblVfab", QString());
     lbVE = text("lbVE", QStringLiteral("Pre"));
     lblVE = text("lblVE", QString());
+    lblStufe = text("lblStufe", QString());
+    lblStufe->setAutoFillBackground(true);
+    lblStufe->setIndent(px(kStufeEinzug));
+    lblStufe->setToolTip(QStringLiteral(
+        "Wirkung der Voreinstellung: kv der Stufe, Druckverlust des Stellorgans mit diesem kv "
+        "und Abweichung des Durchflusses (markiert über ±10 %)"));
 
     // Total, remark, messages, help line.
     lblTot = text("lblTot", QStringLiteral("Total Teilstrecke"));
@@ -329,6 +341,7 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
     setze(lblVfab, 2880, 5730, 4080, kText);
     ergebnis(lbKvb, lblKvb, 4200, 4980);
     ergebnis(lbVE, lblVE, 4200, 5340);
+    setze(lblStufe, kStufeLinks, 5370, kBreite - kRand - kStufeLinks, kText);
     ergebnis(lbZetav, lblZetav, 6720, 4980);
     ergebnis(lbDpk, lblDpk, kSpalteDp, 5700);
     linie(6120, kBreite - kRand);
@@ -635,6 +648,19 @@ void frmTeilstr::ergebnisseZeigen() {
     flussZeigen();
     lblKvb->setText(
         qs(p_.Grd.Tim == 1 ? formatNum(t->Kvb * 3600, 8, 3, dez) : formatNum(t->Kvb, 8, 6, dez)));
+    stufeZeigen();
+}
+
+void frmTeilstr::stufeZeigen() {
+    const StufenWirkung w = stufenWirkung(p_, p_.Sb, nb_);
+    const QString text = qs(stufenText(w, std::string(1, dezimalZeichen())));
+    lblStufe->setText(text);
+    // Marked, the background reaches only as far as the text.
+    const bool markiert = abweichungAuffaellig(w);
+    hintergrund(lblStufe, markiert);
+    const int breite = px(kBreite - kRand - kStufeLinks);
+    const int noetig = lblStufe->fontMetrics().horizontalAdvance(text) + px(2 * kStufeEinzug);
+    lblStufe->resize(markiert ? std::min(noetig, breite) : breite, lblStufe->height());
 }
 
 void frmTeilstr::ventilBereichZeigen(int sto) {

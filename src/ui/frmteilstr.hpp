@@ -117,6 +117,9 @@ class frmTeilstr : public EbenenFenster {
     QLineEdit* txtVEnr = nullptr;
     QLabel* lblVfab = nullptr;
     QLabel *lbVE = nullptr, *lblVE = nullptr;
+    // What the preset step does: the step's kv, the valve's pressure drop with
+    // it and the deviation of the flow; orange beyond +-10 %, empty without a figure.
+    QLabel* lblStufe = nullptr;
 
     QLabel *lblTot = nullptr, *lbDp = nullptr, *lblDp = nullptr;
     QLabel* lblTsbem = nullptr;
@@ -187,6 +190,7 @@ class frmTeilstr : public EbenenFenster {
     void ergebnisseZeigen();
     void ventilBereichZeigen(int sto);
     void ventilTexteZeigen();
+    void stufeZeigen();
     void symbolZeichnen();
     void basisNehmen();
     void aenderungPruefen();

@@ -640,9 +640,9 @@ TEST_F(BatchTest, HilfeUndVersion) {
     l = starten({"--help"});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.fehler, "");
-    for (const char* s :
-         {"--calc EIN.dp", "--out AUS.dp", "--messages", "--passes N", "--csv DATEI", "--csv-komma",
-          "--help", "--version", "S<TAB>N<TAB>Fehler<TAB>Hinweis", "Exit-Status"})
+    for (const char* s : {"--calc EIN.dp", "--out AUS.dp", "--messages", "--passes N",
+                          "--csv DATEI", "--csv-komma", "--voreinstellungen", "--help", "--version",
+                          "S<TAB>N<TAB>Fehler<TAB>Hinweis", "Exit-Status"})
         EXPECT_NE(l.aus.find(s), std::string::npos) << s;
 }
 
@@ -772,11 +772,20 @@ TEST_F(BatchTest, ZeichnendeOptionenLaufenImFensterteilOhneDisplay) {
     EXPECT_EQ(anfang(pfad("r.pdf"), 5), "%PDF-");
     EXPECT_EQ(anfang(pfad("g.png"), 4), "\x89PNG");
 
-    // the text report at the lowest detail, over a strand range
-    const Lauf t = starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--report",
-                            pfad("r.txt"), "--detail", "1", "--from", "2", "--to", "3"});
+    // the text report at the lowest detail, over a strand range, with the
+    // appendix of the preset steps of those strands
+    const Lauf t =
+        starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--report", pfad("r.txt"),
+                 "--detail", "1", "--from", "2", "--to", "3", "--voreinstellungen"});
     EXPECT_EQ(t.status, 0) << t.fehler;
-    EXPECT_NE(anfang(pfad("r.txt"), 4000).find("DRUCKVERLUSTE"), std::string::npos);
+    const std::string r = anfang(pfad("r.txt"), 100000);
+    EXPECT_NE(r.find("DRUCKVERLUSTE"), std::string::npos);
+    EXPECT_NE(r.find("\f\r\n"), std::string::npos);
+    const std::size_t anhang = r.find("Voreinstellungen\r\n");
+    ASSERT_NE(anhang, std::string::npos);
+    EXPECT_NE(r.find("HK EG Wohnen", anhang), std::string::npos);
+    EXPECT_NE(r.find("+15.4 % !", anhang), std::string::npos);
+    EXPECT_EQ(r.find("HK Bad DG", anhang), std::string::npos) << "strand 1 is not in the report";
 }
 
 // A network that is not correct after the calculation gets no report: status

@@ -41,6 +41,10 @@ TEST(BatchOptionen, ZeichnendeOptionen) {
         {{"--calc", "a.dp", "--report", "r", "--to", "0"}, "--to braucht eine ganze Zahl"},
         {{"--calc", "a.dp", "--report", "r", "--to", "-3"}, "--to braucht eine ganze Zahl"},
         {{"--calc", "a.dp", "--detail", "2"}, "--detail gilt nur mit --report"},
+        {{"--calc", "a.dp", "--voreinstellungen", "--grafik", "g"},
+         "--voreinstellungen gilt nur mit --report"},
+        {{"--calc", "a.dp", "--report", "r", "--voreinstellungen", "--voreinstellungen"},
+         "--voreinstellungen ist doppelt angegeben"},
         {{"--calc", "a.dp", "--from", "2", "--grafik", "g"}, "--from gilt nur mit --report"},
         {{"--calc", "a.dp", "--zoom", "1", "--report", "r"}, "--zoom gilt nur mit --grafik"},
         {{"--calc", "a.dp", "--grafik", "g", "--zoom", "1,2"}, "--zoom braucht eine Zahl"},
@@ -68,14 +72,15 @@ TEST(BatchOptionen, ZeichnendeOptionen) {
 
     BatchAuftrag a;
     std::string fehler;
-    ASSERT_TRUE(
-        BatchArgumenteLesen({"--calc", "a.dp", "--report", "r.txt", "--detail", "2", "--from", "7",
-                             "--to", "9", "--grafik", "g.png", "--zoom", "0.8"},
-                            a, fehler));
+    ASSERT_TRUE(BatchArgumenteLesen({"--calc", "a.dp", "--report", "r.txt", "--detail", "2",
+                                     "--from", "7", "--to", "9", "--voreinstellungen", "--grafik",
+                                     "g.png", "--zoom", "0.8"},
+                                    a, fehler));
     EXPECT_EQ(a.bericht, "r.txt");
     EXPECT_EQ(a.detail, 2);
     EXPECT_EQ(a.von, 7);
     EXPECT_EQ(a.bis, 9);
+    EXPECT_TRUE(a.voreinstellungen);
     EXPECT_EQ(a.grafik, "g.png");
     EXPECT_EQ(a.zoom, 0.8f);
     // What the window starts with when nothing is given.
@@ -84,6 +89,7 @@ TEST(BatchOptionen, ZeichnendeOptionen) {
     EXPECT_EQ(a.detail, 3);
     EXPECT_EQ(a.von, 0);
     EXPECT_EQ(a.bis, 0);
+    EXPECT_FALSE(a.voreinstellungen);
     EXPECT_EQ(a.zoom, 1.4f);
 }
 

@@ -45,31 +45,40 @@ std::string lesen(const std::string& pfad) {
     return b;
 }
 
-// The reference reports: tests/output/bericht/NAME-D.txt for detail D. With
+// The reference reports: tests/output/bericht/NAME-D.txt for detail D, and
+// the heating example with the appendix of preset steps. With
 // VORNAK_REFERENZ_NEU=1 in the environment the test writes them anew.
 TEST(Druckbericht, ExamplesMatchTheirReferenceReports) {
     const bool neu = qEnvironmentVariableIsSet("VORNAK_REFERENZ_NEU");
     QTemporaryDir dir;
+    auto vergleichen = [&](const Projekt& p, const BerichtOptionen& o, const std::string& datei) {
+        SCOPED_TRACE(datei);
+        std::string fehler;
+        const std::string pfad = (dir.path() + "/b.txt").toStdString();
+        ASSERT_EQ(berichtDatei(p, pfad, o, fehler), 0) << fehler;
+        const std::string referenz =
+            std::string(VORNAK_SOURCE_DIR) + "/tests/output/bericht/" + datei;
+        const std::string erzeugt = lesen(pfad);
+        if (neu) {
+            ASSERT_TRUE(dateiSicherSchreiben(referenz, erzeugt, fehler)) << fehler;
+        }
+        EXPECT_EQ(erzeugt, lesen(referenz))
+            << "run the test with VORNAK_REFERENZ_NEU=1 to write the reference anew";
+    };
     for (const char* name : {"Heizung-Einfamilienhaus", "Kaelte-Sole", "Lueftung-Buero"}) {
         const Projekt p = beispiel(name);
         for (int d = 1; d <= 3; ++d) {
-            SCOPED_TRACE(std::string(name) + " detail " + std::to_string(d));
             BerichtOptionen o;
             o.detail = d;
             o.datum = kDatum;
-            std::string fehler;
-            const std::string pfad = (dir.path() + "/b.txt").toStdString();
-            ASSERT_EQ(berichtDatei(p, pfad, o, fehler), 0) << fehler;
-            const std::string referenz = std::string(VORNAK_SOURCE_DIR) + "/tests/output/bericht/" +
-                                         name + "-" + std::to_string(d) + ".txt";
-            const std::string erzeugt = lesen(pfad);
-            if (neu) {
-                ASSERT_TRUE(dateiSicherSchreiben(referenz, erzeugt, fehler)) << fehler;
-            }
-            EXPECT_EQ(erzeugt, lesen(referenz))
-                << "run the test with VORNAK_REFERENZ_NEU=1 to write the reference anew";
+            vergleichen(p, o, std::string(name) + "-" + std::to_string(d) + ".txt");
         }
     }
+    BerichtOptionen o;
+    o.datum = kDatum;
+    o.voreinstellungen = true;
+    vergleichen(beispiel("Heizung-Einfamilienhaus"), o,
+                "Heizung-Einfamilienhaus-3-Voreinstellungen.txt");
 }
 
 // A small computed-looking project: results are set by hand, so every field
@@ -431,6 +440,26 @@ Projekt lang(int anzahl, int n) {
     return p;
 }
 
+// The valve of klein() with steps by kv: section 2 needs kv 1.8 m3/h and gets
+// the step "2" of 2 m3/h. Its pressure drop is what kv 1.8 gives at 0.9 m3/h:
+// 100000 Pa * (0.9 / 1.8)^2 = 25000 Pa.
+void mitStufen(Projekt& p) {
+    Stellorgan& v = p.Sto[1];
+    v.Kvs = 4;
+    v.StgrV = 0;
+    for (std::size_t k = 0; k < 3; ++k) {
+        v.VeBis[k] = static_cast<Real>(k + 1);
+        v.VeTxt[k] = std::to_string(k + 1);
+    }
+    for (int S = 1; S <= kMaxS; ++S) {
+        if (p.St(S).NTs < 2) continue;
+        Teilstrecke& t = p.T(2, S);
+        t.VE = "2";
+        t.Dpk = 25000;
+        t.Dp = t.Dpl + t.Dpz + t.Dpk;
+    }
+}
+
 bool istKopf(const std::string& z) {
     return z.rfind(" Teilstrecke", 0) == 0;
 }
@@ -537,8 +566,12 @@ TEST(Druckbericht, PdfAndTextBreakPagesAtTheSameLines) {
         int detail;
         float pglen;
         double fosi;
+        bool voreinstellungen = false;
     };
     std::vector<Fall> faelle;
+    Projekt stufen = lang(100, 2);
+    mitStufen(stufen);
+    faelle.push_back({stufen, 1, 10.9f, 10, true});
     faelle.push_back({beispiel("Heizung-Einfamilienhaus"), 3, 10.9f, 10});
     faelle.push_back({beispiel("Lueftung-Buero"), 2, 7.3f, 9});
     faelle.push_back({lang(8, 50), 1, 10.9f, 11});
@@ -548,7 +581,8 @@ TEST(Druckbericht, PdfAndTextBreakPagesAtTheSameLines) {
         f.p.Ben.Pglen = f.pglen;
         f.p.Ben.Fosi[0] = static_cast<Real>(f.fosi);
         f.p.Ben.Rand = {3, 10};
-        const BerichtOptionen o = optionen(f.detail);
+        BerichtOptionen o = optionen(f.detail);
+        o.voreinstellungen = f.voreinstellungen;
 
         TextPrintDevice text;
         Zaehler zt(text);
@@ -566,6 +600,107 @@ TEST(Druckbericht, PdfAndTextBreakPagesAtTheSameLines) {
         EXPECT_EQ(zp.umbrueche, zt.umbrueche);
         EXPECT_EQ(pdfSeiten(pdf), static_cast<int>(text.seiten().size()));
     }
+}
+
+TEST(Druckbericht, AppendixOfPresetStepsOnAPageOfItsOwn) {
+    Projekt p = klein();
+    mitStufen(p);
+    // Strand 2: a valve keyed by mass flow, 900 kg/h against the step "B" of
+    // 1000 kg/h: +11.1 %, marked.
+    StrangKopieren(p, 1, 2);
+    p.St(2).Rbez = "Strang mit einem sehr langen Namen";
+    Stellorgan& m = p.Sto[2];
+    m.Vfab = "Regler";
+    m.Kvs = 4;
+    m.StgrV = 1;
+    m.VeBis[0] = 500;
+    m.VeBis[1] = 1000;
+    m.VeTxt[0] = "A";
+    m.VeTxt[1] = "B";
+    p.T(2, 2).VEnr = 2;
+    p.T(2, 2).VE = "B";
+    // Strand 3: kv 3.6 m3/h is beyond the last step: "MAXI", the need only.
+    StrangKopieren(p, 1, 3);
+    p.T(2, 3).Kvb = 0.001f;
+    p.T(2, 3).VE = "MAXI";
+    // Strand 4: no valve.
+    StrangKopieren(p, 1, 4);
+    p.T(2, 4).Sto = 0;
+    p.T(2, 4).VEnr = 0;
+    p.T(2, 4).VE.clear();
+
+    BerichtOptionen o = optionen();
+    const auto ohne = seiten(p, o);
+    o.voreinstellungen = true;
+    const auto mit = seiten(p, o);
+    ASSERT_EQ(mit.size(), ohne.size() + 1);
+    for (std::size_t k = 0; k + 1 < ohne.size(); ++k) EXPECT_EQ(mit[k], ohne[k]) << k;
+    for (const Zeilen& z : ohne) EXPECT_EQ(zeileMit(z, "Voreinstellungen"), -1);
+
+    // Strand 1: V'/V = sqrt(28994 / (3994 + 100000 * (0.9 / 2)^2)) = 1.0936.
+    const Zeilen& a = mit.back();
+    ASSERT_GE(a.size(), 16u);
+    EXPECT_EQ(a[0].rfind("Probe", 0), 0u);
+    EXPECT_NE(a[0].find(std::to_string(mit.size())), std::string::npos) << "page number";
+    EXPECT_EQ(a[3], "Voreinstellungen");
+    const int kopf = zeileMit(a, " Strang ");
+    ASSERT_GT(kopf, 3);
+    const std::string zeilen[] = {
+        "  1 Strang A               2 TS2                   1.800  2           2.000 m3/h    +9.4 "
+        "%",
+        "  2 Strang mit einem sehr  2 TS2                   900.0  B          1000.0 kg/h   +11.1 "
+        "% !",
+        "  3 Strang A               2 TS2                   3.600  MAXI              m3/h",
+        "",
+        "Software Vornak-54",
+    };
+    for (std::size_t i = 0; i < std::size(zeilen); ++i)
+        EXPECT_EQ(a[static_cast<std::size_t>(kopf) + 1 + i], zeilen[i]) << i;
+    // Headings over their columns.
+    EXPECT_EQ(spalte(a, kopf, "Bedarf") + 6, spalte(a, kopf + 1, "1.800") + 5);
+    EXPECT_EQ(spalte(a, kopf, "Pre"), spalte(a, kopf + 3, "MAXI"));
+    EXPECT_EQ(spalte(a, kopf, "Stufe") + 5, spalte(a, kopf + 1, "2.000") + 5);
+    EXPECT_EQ(spalte(a, kopf, "Abweichung") + 10, spalte(a, kopf + 1, "+9.4 %") + 6);
+
+    // The strands of the report only.
+    o.von = 2;
+    o.bis = 2;
+    const auto zwei = seiten(p, o).back();
+    EXPECT_EQ(zeileMit(zwei, "  1 Strang A"), -1);
+    EXPECT_NE(zeileMit(zwei, "  2 Strang mit"), -1);
+    EXPECT_EQ(zeileMit(zwei, "MAXI"), -1);
+
+    // Without any step the appendix says so.
+    const auto leer = seiten(klein(), optionen(kDetailZeile)).size();
+    o = optionen(kDetailZeile);
+    o.voreinstellungen = true;
+    const auto s = seiten(klein(), o);
+    ASSERT_EQ(s.size(), leer + 1);
+    EXPECT_NE(zeileMit(s.back(), "Keine Stellorgane mit Voreinstellung"), -1);
+}
+
+TEST(Druckbericht, AppendixBreaksPagesWithItsHeadings) {
+    Projekt p = lang(100, 2);
+    mitStufen(p);
+    BerichtOptionen o = optionen(kDetailZeile);
+    o.voreinstellungen = true;
+    const auto s = seiten(p, o);
+    std::size_t erste = 0;
+    while (erste < s.size() && zeileMit(s[erste], "Voreinstellungen") != 3) ++erste;
+    ASSERT_LT(erste + 1, s.size()) << "the appendix runs over more than one page";
+    int zeilen = 0;
+    for (std::size_t k = erste; k < s.size(); ++k) {
+        const Zeilen& z = s[k];
+        if (k > erste) {
+            ASSERT_GT(z.size(), 4u);
+            EXPECT_EQ(z[3].find("  S Strang"), 0u) << k;
+        }
+        for (const std::string& zeile : z) {
+            EXPECT_LE(zeichenAnzahl(zeile), 93u) << zeile;
+            if (zeile.find(" TS2 ") != std::string::npos) ++zeilen;
+        }
+    }
+    EXPECT_EQ(zeilen, 100);
 }
 
 // Every font face is embedded once however many pages use it.

@@ -2,6 +2,7 @@
 #include "output/frmprint.hpp"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -171,6 +172,43 @@ TEST(FrmPrint, RangeIsKeptWhileTheProgramRuns) {
     f->aktivieren();
     QTest::mouseClick(f->cmdA, Qt::LeftButton);
     EXPECT_EQ(f->lblA->text(), QStringLiteral(" ok"));
+}
+
+int pdfSeiten(const QString& datei) {
+    QFile f(datei);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    return static_cast<int>(
+        QString::fromLatin1(f.readAll()).count(QRegularExpression("/Type\\s*/Page[^s]")));
+}
+
+// The appendix of preset steps: off at first, a page more when chosen, and the
+// choice comes back with the window.
+TEST(FrmPrint, AppendixOfPresetStepsIsChosenAndKept) {
+    Umgebung u;
+    NetzBerechnen(u.p);
+    u.d.druckerAntworten.push_back(u.pdf("a.pdf"));
+    u.menue->trigger();
+    QPointer<frmPrint> f = u.fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_FALSE(f->chkVoreinstellungen->isChecked());
+    QTest::mouseClick(f->cmdA, Qt::LeftButton);
+    const int ohne = pdfSeiten(u.pdf("a.pdf"));
+    ASSERT_GT(ohne, 0);
+    EXPECT_EQ(f->chkVoreinstellungen->text(), QStringLiteral("Anhang &Voreinstellungen"));
+    QTest::mouseClick(f->chkVoreinstellungen, Qt::LeftButton, {},
+                      QPoint(5, f->chkVoreinstellungen->height() / 2));
+    EXPECT_TRUE(f->chkVoreinstellungen->isChecked());
+    QTest::mouseClick(f->cmdA, Qt::LeftButton);
+    EXPECT_EQ(pdfSeiten(u.pdf("a.pdf")), ohne + 1);
+
+    f->close();
+    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isNull(); }));
+    u.d.druckerAntworten.push_back(u.pdf("a.pdf"));
+    u.menue->trigger();
+    f = u.fenster();
+    ASSERT_NE(f, nullptr);
+    EXPECT_TRUE(f->chkVoreinstellungen->isChecked());
 }
 
 TEST(FrmPrint, PrinterFailureIsReportedWithoutOk) {

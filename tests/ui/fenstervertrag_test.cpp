@@ -26,6 +26,7 @@
 #include "ui/frmobjekt.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
+#include "ui/frmteilstr.hpp"
 
 using namespace vornak;
 
@@ -39,6 +40,7 @@ struct Umgebung {
     SkriptDialoge d;
     SkriptWache wache{d};
     FensterLage lage;
+    FensterLage multiLage; // the chooser list of the section editor
     int slot = 0;
     KopierQuelle quelle;
     DruckBereich bereich;
@@ -72,6 +74,14 @@ struct Strang {
     static constexpr bool ort = true;
     static constexpr int hoehe = 6800, breite = 0;
     static QListWidget* liste(FensterBasis* f) { return static_cast<frmStrang*>(f)->lstTeilstr; }
+};
+struct Teilstr {
+    static FensterBasis* bauen(Umgebung& u) {
+        return new frmTeilstr(u.p, u.d, u.lage, u.multiLage);
+    }
+    static constexpr const char* hilfe = "3_Druckverlust.hlp";
+    static constexpr bool ort = true;
+    static constexpr int hoehe = 0, breite = 0;
 };
 struct Objekt {
     static FensterBasis* bauen(Umgebung& u) { return new frmObjekt(u.p, u.d, u.lage); }
@@ -146,8 +156,8 @@ template <class Art> class Fenstervertrag : public ::testing::Test {
     static QWidget* ziel(FensterBasis* f) { return f->focusWidget() ? f->focusWidget() : f; }
 };
 
-using Fensterarten = ::testing::Types<Straenge, Strang, Objekt, Benutz, Grundlagen, Kventil, Grafik,
-                                      Print, Hlp, Bmp>;
+using Fensterarten = ::testing::Types<Straenge, Strang, Teilstr, Objekt, Benutz, Grundlagen,
+                                      Kventil, Grafik, Print, Hlp, Bmp>;
 TYPED_TEST_SUITE(Fenstervertrag, Fensterarten);
 
 TYPED_TEST(Fenstervertrag, F1AsksForTheHelpFileOfTheWindow) {

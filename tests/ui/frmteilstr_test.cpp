@@ -13,15 +13,16 @@
 #include <gtest/gtest.h>
 
 #include "calc/berechnung.hpp"
+#include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
 #include "fensterhilfe.hpp"
 #include "files/projektdatei.hpp"
 #include "model/formatnum.hpp"
 #include "output/drawingsurface.hpp"
+#include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
 #include "teilstrhilfe.hpp"
 #include "ui/frmmulti.hpp"
-#include "skriptdialoge.hpp"
 
 using namespace vornak;
 using vornak::test::DeutschesFormat;
@@ -543,6 +544,74 @@ TEST(FrmTeilstrBeispiel, PagingAndTabbingThroughTheHeatingExampleLeavesItUnchang
     }
     EXPECT_EQ(p.Geaendert, kFalse);
     EXPECT_EQ(d.unerwartet, 0);
+}
+
+Projekt heizung() {
+    Projekt p;
+    p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp";
+    EXPECT_TRUE(ProjektLesen(p).ok);
+    NetzBerechnen(p);
+    NetzBerechnen(p);
+    return p;
+}
+
+// Visible controls of the window that share pixels with `w`.
+QStringList ueberdeckt(const QWidget& fenster, const QWidget* w) {
+    QStringList r;
+    for (const QWidget* c : fenster.findChildren<QWidget*>(Qt::FindDirectChildrenOnly))
+        if (c != w && c->isVisible() && c->geometry().intersects(w->geometry()))
+            r << c->objectName();
+    return r;
+}
+
+// What the preset step does stands beside the step in the user's decimal
+// separator, orange beyond 10 %, empty without a step, and inside its band.
+TEST(FrmTeilstrBeispiel, PresetStepEffectBesideTheStep) {
+    DeutschesFormat de;
+    Projekt p = heizung();
+    SkriptDialoge d;
+    SkriptWache wache{d};
+    FensterLage lage, multiLage;
+    struct Fall {
+        int S, N;
+        const char* text;
+        bool markiert;
+    };
+    const Fall faelle[] = {
+        {2, 2, "kv Stufe 0,62 m3/h  dpk 2401 Pa  Abweichung +15,4 %", true},
+        {1, 5, "kv Stufe 0,22 m3/h  dpk 3214 Pa  Abweichung +6,1 %", false},
+        {1, 4, "", false}, // no valve
+    };
+    for (const Fall& fall : faelle) {
+        SCOPED_TRACE(std::to_string(fall.S) + "/" + std::to_string(fall.N));
+        p.Sb = static_cast<Int>(fall.S);
+        p.NbStart = static_cast<Int>(fall.N);
+        frmTeilstr f(p, d, lage, multiLage);
+        test::zeigen(f);
+        EXPECT_EQ(f.lblStufe->text(), QString::fromUtf8(fall.text));
+        EXPECT_EQ(hinten(f.lblStufe) == hinweisFarbe(), fall.markiert);
+        EXPECT_TRUE(f.rect().contains(f.lblStufe->geometry()));
+        EXPECT_EQ(ueberdeckt(f, f.lblStufe), QStringList());
+        EXPECT_LE(f.lblStufe->fontMetrics().horizontalAdvance(f.lblStufe->text()) +
+                      f.lblStufe->indent(),
+                  f.lblStufe->width());
+    }
+
+    // The line follows every recalculation of the section.
+    p.Sb = 2;
+    p.NbStart = 2;
+    frmTeilstr f(p, d, lage, multiLage);
+    test::zeigen(f);
+    const QString vorher = f.lblStufe->text();
+    tippen(f, f.txtDia, QStringLiteral("0,01"));
+    EXPECT_NE(f.lblStufe->text(), vorher);
+    EXPECT_EQ(f.lblStufe->text(), QString::fromStdString(stufenText(stufenWirkung(p, 2, 2), ",")));
+    // without a valve there is no step and no line
+    f.cboSto->setFocus(Qt::TabFocusReason);
+    f.cboSto->setCurrentIndex(0);
+    emit f.cboSto->activated(0);
+    EXPECT_EQ(f.lblStufe->text(), QString());
+    EXPECT_NE(hinten(f.lblStufe), hinweisFarbe());
 }
 
 } // namespace
