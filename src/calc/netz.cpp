@@ -27,7 +27,7 @@ bool hatFehlschlag(const Bericht& b) {
     return !b.abbruch.empty();
 }
 
-// Steps 2 and 3: Smax and the unique names of reference strands.
+// Smax, and reference strands of equal names made unique.
 void namenEindeutig(Projekt& p, Bericht& b) {
     int smax = 0;
     for (int S = kMaxS; S >= 1; --S) {
@@ -56,7 +56,7 @@ void namenEindeutig(Projekt& p, Bericht& b) {
     }
 }
 
-// Step 4: all sections and strands in ascending order. True when a section
+// All sections and strands in ascending order. True when a section
 // or strand calculation ended by a failure.
 bool alleBerechnen(Projekt& p, const BerichtEmpfaenger& empfaenger) {
     bool fehlschlag = false;
@@ -77,7 +77,7 @@ bool alleBerechnen(Projekt& p, const BerichtEmpfaenger& empfaenger) {
     return fehlschlag;
 }
 
-// Step 6: the number of paths that use each loaded valve slot.
+// The number of paths that use each loaded valve slot.
 void ventileZaehlen(Projekt& p) {
     std::array<long, kMaxV + 1> anzahl{};
     for (int S = 1; S <= kMaxS; ++S) {
@@ -98,9 +98,7 @@ void ventileZaehlen(Projekt& p) {
 
 void netzRechnen(Projekt& p, Bericht& b, const BerichtEmpfaenger& empfaenger, bool& fehlschlag) {
     Teilstrecke& netz = p.T(0, 0);
-    // 2., 3.
     namenEindeutig(p, b);
-    // 4.
     fehlschlag = alleBerechnen(p, empfaenger);
     // Network totals.
     Real lang = 0;
@@ -111,9 +109,7 @@ void netzRechnen(Projekt& p, Bericht& b, const BerichtEmpfaenger& empfaenger, bo
     }
     netz.Lang = lang;
     netz.Vol = vol;
-    // 6.
     ventileZaehlen(p);
-    // 7.
     netz.Ok = kTrue;
     // Each strand against the pressure difference its reference strand offers.
     for (int S = 1; S <= kMaxS; ++S) {

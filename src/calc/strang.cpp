@@ -30,7 +30,7 @@ std::uint64_t punktSchluessel(const std::string& s) {
 void strangRechnen(Projekt& p, int S, Bericht& b) {
     Teilstrecke& kopf = p.T(0, S);
     const int n = anzahlTs(p, S);
-    // 2.
+    // The strand's totals start from zero.
     kopf.Mp = kopf.Vp = kopf.Dpl = kopf.Dpz = kopf.Dpk = kopf.Dp = kopf.Lang = kopf.Vol = 0;
     kopf.Ok = kTrue;
     std::array<std::uint64_t, kMaxN + 1> punkt{};

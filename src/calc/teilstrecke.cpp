@@ -30,7 +30,7 @@ class Teilrechnung {
     Teilrechnung(Projekt& p, int S, int N, RefSuche* suche, Bericht& b)
         : p_(p), S_(S), N_(N), t_(p.T(N, S)), st_(p.St(S)), g_(p.Grd), suche_(suche), b_(b) {}
 
-    // Steps 1 to 17. An Abbruch thrown on the way leaves the final step out.
+    // The whole section; an Abbruch thrown on the way leaves the closing checks out.
     void rechnen() {
         t_.Ok = kTrue;
         t_.OkStrom = kTrue;
@@ -57,7 +57,8 @@ class Teilrechnung {
 
     bool stunden() const { return g_.Tim == 1; }
 
-    // Steps 2 to 16; returns where the call stops.
+    // Basics, flows, geometry, friction, resistances, points, valve and flow
+    // balance; returns where the call stops.
     void hydraulik();
     bool geometrie();
     void reibung();
@@ -99,14 +100,13 @@ void Teilrechnung::hydraulik() {
         t_.Mp = real(d(t_.Mpin) / teiler);
         t_.Vp = real(d(t_.Mpin) / d(g_.Rhof) / teiler);
     }
-    // 4.
+    // No flow, no section.
     if (t_.Mp <= 0) {
         fehler(texte::kDurchfluss);
         return;
     }
-    // 5., 6.
+    // Diameter and cross-section by the form; at least one path.
     if (!geometrie()) return;
-    // 7.
     if (t_.Par < 1) t_.Par = 1;
     // Velocity in one of the parallel paths, dynamic pressure, Reynolds number.
     t_.Vv = t_.Aa > 0 ? real(d(t_.Vp) / d(t_.Aa) / t_.Par) : 0.0f;
@@ -130,7 +130,7 @@ void Teilrechnung::hydraulik() {
         }
         reibung();
     }
-    // 10.
+    // Friction pressure drop over the length.
     t_.Dpl = real(d(t_.Rr) * d(t_.Lang));
     // Single resistances; a value with count 0 counts once.
     for (int i = 0; i < kZetaSlots; ++i)
@@ -138,19 +138,15 @@ void Teilrechnung::hydraulik() {
     t_.Zetot =
         real(d(t_.Zeta[0]) * t_.Anz[0] + d(t_.Zeta[1]) * t_.Anz[1] + d(t_.Zeta[2]) * t_.Anz[2]);
     t_.Dpz = real(d(t_.Zetot) * d(t_.Pd));
-    // 12.
     anzahlTeilstrecken();
-    // 13.
     if (!punkteUndReferenz()) return;
-    // 14.
     if (!stellorgan()) return;
-    // 15.
     strombilanz();
     // Content of all paths.
     t_.Vol = real(d(t_.Aa) * d(t_.Lang) * t_.Par);
 }
 
-// Step 5 (geometry by the form) and step 6; false where the call stops.
+// Hydraulic diameter and cross-section by the form; false where the call stops.
 bool Teilrechnung::geometrie() {
     switch (t_.RK) {
     case 0:
@@ -195,7 +191,7 @@ void Teilrechnung::reibung() {
     t_.Rr = real(d(t_.Lamda) / d(t_.Dh) * d(t_.Pd));
 }
 
-// Step 12: the highest N with a name.
+// The strand's number of sections: the highest N with a name.
 void Teilrechnung::anzahlTeilstrecken() {
     Int n = 0;
     for (int i = kMaxN; i >= 1; --i) {
@@ -207,24 +203,24 @@ void Teilrechnung::anzahlTeilstrecken() {
     st_.NTs = n;
 }
 
-// Step 13: point names, branch points, reference strand (steps A to C of the
-// reference checks). False where the call stops.
+// Point names, the branch strand's end points and its reference strand.
+// False where the call stops.
 bool Teilrechnung::punkteUndReferenz() {
     const std::string& anfang = p_.T(0, S_).Pte;
     const int nts = st_.NTs; // 0..50, just computed
     const std::string& ende = p_.T(nts, S_).Pte;
-    // A. Point names.
+    // Point names.
     if (!punktGueltig(anfang) || !punktGueltig(t_.Pte)) {
         fehler(texte::kPunktbezeichnung);
         return false;
     }
-    // B. Branch strand points.
+    // A branch strand needs its first and last point.
     const int R = st_.Stref;
     if (R > 0) {
         if (N_ == 1 && anfang.empty()) fehler(texte::kAnfangNebenstrang);
         if (N_ == nts && ende.empty()) fehler(texte::kEndeNebenstrang);
     }
-    // C. Reference strand.
+    // Reference strand number.
     if (R > kMaxS || R < 0 || R == S_) {
         fehler(texte::kReferenzstrangNr);
         return false;
@@ -276,15 +272,15 @@ bool Teilrechnung::referenzPunkteSuchen(int R) {
         for (int j = von; j <= bis; ++j) summe = real(d(summe) + d(p_.T(j, R).Dp));
         st_.DpRef = summe;
     }
-    // 6.
+    // The branch must rejoin after it leaves.
     if (bis < von && bis != 0) {
         fehler(texte::kVerkehrteReihenfolge);
         return false;
     }
-    // 7., 8.
+    // Both points must lie on the reference strand.
     if (N_ == 1 && von == 0 && !anfang.empty()) fehler(texte::kAnfangFehltImRef);
     if (N_ == nts && bis == 0 && !ende.empty()) fehler(texte::kEndeFehltImRef);
-    // 9.
+    // Mode 3 needs the reference strand's pressure drop.
     if (st_.DpRef == 0 && t_.Sto == 3) {
         fehler(texte::kDpRefNichtBerechenbar);
         return false;
@@ -292,7 +288,7 @@ bool Teilrechnung::referenzPunkteSuchen(int R) {
     return true;
 }
 
-// Step 14: the valve. False where the call stops.
+// The valve by its mode. False where the call stops.
 bool Teilrechnung::stellorgan() {
     if (t_.VEnr > kMaxV || t_.VEnr < 0) t_.VEnr = 0;
     if (t_.VEnr > 0 && p_.Sto[static_cast<std::size_t>(t_.VEnr)].Vfab.empty())
@@ -351,7 +347,7 @@ void Teilrechnung::zetaVentil() {
     t_.Zetav = real(2 * d(g_.Dp0) / d(g_.Rho0) * quadrat(d(t_.Aa) / d(t_.Kvb)));
 }
 
-// Step 14, mode 3: the valve takes up what the reference strand leaves over.
+// Valve mode 3: the valve takes up what the reference strand leaves over.
 bool Teilrechnung::modusReferenz() {
     // The other sections' pressure drops; at most one section in mode 3.
     Real summe = 0;
@@ -364,15 +360,16 @@ bool Teilrechnung::modusReferenz() {
         }
         summe = real(d(summe) + d(tj.Dp));
     }
-    // 2.
+    // Mode 3 needs a valid reference strand.
     if (st_.Stref > kMaxS || st_.Stref < 1 || st_.Stref == S_) {
         fehler(texte::kReferenzstrangNr);
         return false;
     }
-    // 3., 4.
+    // The section takes what the reference offers minus the other sections;
+    // the valve what is left after friction and resistances.
     t_.Dp = real(d(st_.DpRef) - d(summe));
     t_.Dpk = real(d(t_.Dp) - d(t_.Dpl) - d(t_.Dpz));
-    // 5.
+    // The kv that drops exactly that.
     bool kvOk = false;
     if (t_.Dpk <= 0) {
         fehler(texte::kStrangZuGross);
@@ -382,19 +379,19 @@ bool Teilrechnung::modusReferenz() {
     } else {
         kvOk = kvAusDruckverlust();
     }
-    // 6.
+    // Its resistance coefficient.
     if (!kvOk) {
         fehler(texte::kKvWert);
         t_.Zetav = 0;
     } else {
         zetaVentil();
     }
-    // 7.
+    // Its preset step.
     ncalcVE(p_, S_, N_, b_);
     return true;
 }
 
-// Step 15: flow balance (step D of the reference checks).
+// Flow balance at the section's start, branch and rejoining points.
 void Teilrechnung::strombilanz() {
     if (N_ > 1) bilanzAnfang();
     if (st_.Stref > 0) {
@@ -497,7 +494,8 @@ void Teilrechnung::bilanzEinmuendung() {
         texte::bilanzEndpunkt(fehlerZeile(), ende);
 }
 
-// Step 17, always (unless a failure ended the call).
+// Closing checks, always (unless a failure ended the call): the name, and
+// the highlights of R, dpz and dpk.
 void Teilrechnung::schluss() {
     if (t_.Tsbez.empty()) {
         if (!t_.Pte.empty())
@@ -551,7 +549,7 @@ void ncalcVE(Projekt& p, int Sb, int Nb, Bericht& b) {
         q = t.Kvb;
     else if (v.StgrV == 1)
         q = real(d(t.Mp) / (t.Par < 1 ? 1 : t.Par));
-    // 4.
+    // Nothing to select by.
     if (q <= 0) {
         t.VE.clear();
         return;

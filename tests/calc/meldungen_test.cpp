@@ -457,7 +457,7 @@ void PrintTo(const Fall& f, std::ostream* os) {
 class Meldungen : public ::testing::TestWithParam<Fall> {};
 
 // Each call's way of showing that it ran to its end:
-// - section: step 16 stores the content Vol (a stopped call leaves it alone);
+// - section: its last step stores the content Vol (a stopped call leaves it alone);
 // - strand: the last step, the flow check, warns about the flows 1 and 2 kg/s
 //   that the cases give the strand's first two sections;
 // - network: the last step reports the second of two incompatible valve slots

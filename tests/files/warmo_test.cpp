@@ -11,7 +11,7 @@ namespace {
 using test::TempOrdner;
 
 // A .df file with data at the positions the import reads and filler elsewhere.
-// `paare` pairs in step 7; `ende` the number that closes the record list.
+// `paare` number/name pairs before `ende`, the number that closes the record list.
 std::string df(const std::string& version, int paare, const std::string& ende = "999",
                const std::string& rho = "998.2") {
     std::string s = version + "\r\n";
