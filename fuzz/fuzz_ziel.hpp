@@ -44,7 +44,7 @@ class Satz {
             for (int n = 0; n <= kMaxN; ++n) ZeileLoeschen(p_.T(n, s));
         }
         erreicht_.fill(false);
-        static_cast<ProjektDaten&>(p_) = ProjektDaten{};
+        static_cast<ProjektDaten&>(p_) = leer_;
         for (auto& st : p_.Str) st.Rbez = kMarke;
         return p_;
     }
@@ -67,6 +67,7 @@ class Satz {
   private:
     static constexpr const char* kMarke = "\xff";
     Projekt p_;
+    const ProjektDaten leer_{}; // copied, not built anew for every input
     std::array<bool, kMaxS + 1> erreicht_{};
 };
 
