@@ -1,13 +1,17 @@
 #!/usr/bin/env bash
 # Installs the packages the build, the program and the tests need, only when
-# they are missing (Debian 12 / Ubuntu).
+# they are missing (Debian 12 / Ubuntu). --tests adds those of the tests,
+# --paket those of the package check.
 set -euo pipefail
 
 PAKETE=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translations-l10n libgl-dev libgtest-dev
         libgmock-dev libbenchmark-dev clang fonts-liberation fonts-crosextra-carlito fonts-dejavu-core)
-if [ "${1:-}" = "--tests" ]; then
-    PAKETE+=(locales python3 poppler-utils)
-fi
+# The package check (scripts/paket.sh, also a test) validates the desktop entry
+# and reads the libraries' package dependencies.
+case "${1:-}" in
+    --tests) PAKETE+=(locales python3 poppler-utils desktop-file-utils dpkg-dev) ;;
+    --paket) PAKETE+=(desktop-file-utils dpkg-dev) ;;
+esac
 
 fehlend=()
 for p in "${PAKETE[@]}"; do

@@ -18,6 +18,7 @@
 #include <QMap>
 #include <QPainter>
 #include <QRegularExpression>
+#include <QSettings>
 #include <QStringList>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -178,6 +179,10 @@ pre { margin-left: 12px; margin-bottom: 8px; }
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    // The main window notes the example among the projects opened last: in
+    // settings of its own, not in those of the user who builds.
+    QTemporaryDir einstellungen;
+    QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, einstellungen.path());
     if (argc != 5) {
         fehler(QStringLiteral("Aufruf: make_manual DATEN BEISPIEL.dp TEXT.html ZIEL"));
         return 2;

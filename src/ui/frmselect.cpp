@@ -220,6 +220,7 @@ void frmSelect::menueAufbauen() {
                    QKeySequence(Qt::CTRL | Qt::Key_P)),
             &QAction::triggered, this, [this] { DruckenZeigen(); });
     datei->addSeparator()->setObjectName(QStringLiteral("mnuSep3"));
+    zuletztAufbauen(datei);
     connect(
         aktion(datei, "mnuExit", QStringLiteral("&Beenden"), QKeySequence(Qt::CTRL | Qt::Key_B)),
         &QAction::triggered, this, &QWidget::close);
@@ -251,6 +252,7 @@ void frmSelect::befehlszeileOeffnen(const QString& befehlszeile) {
     p_.LesePfad = ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath()));
     const DateiMeldung m = ProjektLesen(p_);
     if (!m.ok) meldung(m.text);
+    if (m.ok) zuletztMerken(p_.LesePfad);
 }
 
 void frmSelect::meldung(const std::string& text) {
@@ -294,10 +296,11 @@ std::string frmSelect::dokumentOrdner() const {
 
 QStringList frmSelect::beispielOrdner() const {
     // The sample projects: beside the program in a build, in the shared data
-    // folder of an installed package.
+    // folder of an installed package (the program in bin/ or in lib/vornak/).
     QStringList orte;
     for (const QString& ort : {ordner_ + QStringLiteral("/examples"),
-                               ordner_ + QStringLiteral("/../share/vornak/examples")}) {
+                               ordner_ + QStringLiteral("/../share/vornak/examples"),
+                               ordner_ + QStringLiteral("/../../share/vornak/examples")}) {
         const QFileInfo info(ort);
         if (info.isDir()) orte << QDir::cleanPath(info.absoluteFilePath());
     }
@@ -474,6 +477,7 @@ void frmSelect::OeffnenVornak() {
     }
     const DateiMeldung m = ProjektLesen(p_);
     if (!m.ok) meldung(m.text);
+    if (m.ok) zuletztMerken(p_.LesePfad);
     ZusammenfassungZeigen();
 }
 
@@ -516,6 +520,7 @@ void frmSelect::OeffnenWarmo() {
 void frmSelect::Speichern() {
     const DateiMeldung m = ProjektSpeichern(p_);
     if (!m.ok) meldung(m.text);
+    if (m.ok) zuletztMerken(p_.SpeicherPfad);
     ZusammenfassungZeigen();
 }
 
@@ -564,6 +569,66 @@ void frmSelect::ExportCsv() {
     }
     const DateiMeldung m = CsvSpeichern(p_, ss(pfad), ss(QLocale().decimalPoint()));
     if (!m.ok) meldung(m.text);
+}
+
+void frmSelect::zuletztAufbauen(QMenu* datei) {
+    for (std::size_t i = 0; i < zuletzt_.size(); ++i) {
+        const std::string name = "mnuZuletzt" + std::to_string(i + 1);
+        QAction* a = aktion(datei, name.c_str(), QString());
+        connect(a, &QAction::triggered, this, [this, a] { ZuletztOeffnen(a->data().toString()); });
+        zuletzt_[i] = a;
+    }
+    datei->setToolTipsVisible(true); // the full path of an entry
+    zuletztTrenner_ = datei->addSeparator();
+    zuletztTrenner_->setObjectName(QStringLiteral("mnuSepZuletzt"));
+    // Another instance of the program may have changed the list meanwhile.
+    connect(datei, &QMenu::aboutToShow, this, &frmSelect::zuletztZeigen);
+    zuletztZeigen();
+}
+
+void frmSelect::zuletztZeigen() {
+    const QStringList liste = zuletztLesen();
+    const QStringList texte = zuletztTexte(liste);
+    for (std::size_t i = 0; i < zuletzt_.size(); ++i) {
+        const int n = static_cast<int>(i);
+        QAction* a = zuletzt_[i];
+        a->setVisible(n < liste.size());
+        a->setText(n < liste.size() ? texte.at(n) : QString());
+        a->setData(n < liste.size() ? liste.at(n) : QString());
+        a->setStatusTip(n < liste.size() ? liste.at(n) : QString());
+        a->setToolTip(n < liste.size() ? liste.at(n) : QString());
+    }
+    zuletztTrenner_->setVisible(!liste.isEmpty());
+}
+
+void frmSelect::zuletztMerken(const std::string& pfad) {
+    zuletztSchreiben(zuletztVorne(zuletztLesen(), qs(pfad)));
+    zuletztZeigen();
+}
+
+void frmSelect::ZuletztOeffnen(const QString& pfad) {
+    if (pfad.isEmpty()) return;
+    // A file that is gone is not worth a question about the resident data.
+    if (!QFileInfo(pfad).isFile()) {
+        zuletztSchreiben(zuletztOhne(zuletztLesen(), pfad));
+        zuletztZeigen();
+        Nachricht n;
+        n.titel = qs(p_.VersionTag) + QStringLiteral("      Oeffnen Vornak");
+        n.text = QStringLiteral("Die Datei ") + pfad +
+                 QStringLiteral(" gibt es nicht mehr. Sie wird aus der Liste der zuletzt "
+                                "geöffneten Projekte entfernt.");
+        d_.nachricht(this, n);
+        return;
+    }
+    FensterSchliessen();
+    if (p_.Geaendert != kFalse && !LoeschenBestaetigt()) return;
+    DatenLoeschen(p_);
+    ZusammenfassungZeigen();
+    p_.LesePfad = ss(pfad);
+    const DateiMeldung m = ProjektLesen(p_);
+    if (!m.ok) meldung(m.text);
+    if (m.ok) zuletztMerken(p_.LesePfad);
+    ZusammenfassungZeigen();
 }
 
 void frmSelect::closeEvent(QCloseEvent* e) {

@@ -13,6 +13,7 @@
 #include "model/projekt.hpp"
 #include "model/strangliste.hpp"
 #include "output/frmprint.hpp"
+#include "ui/zuletzt.hpp"
 
 class QAction;
 class QLabel;
@@ -125,6 +126,10 @@ class frmSelect : public FensterBasis {
     void SpeichernUnter();
     // The section results as a table for a spreadsheet, through the save dialog.
     void ExportCsv();
+    // A project of the list of those opened or saved last, opened as by
+    // "&Oeffnen  Vornak..." without the dialog; a file that is gone is taken off
+    // the list with a message instead.
+    void ZuletztOeffnen(const QString& pfad);
 
   signals:
     // Double-click on a section line of the strand editor (NbStart is set).
@@ -153,6 +158,11 @@ class frmSelect : public FensterBasis {
     void anmelden(Fenster art, FensterBasis* f);
     static void vorholen(QWidget* w);
     void befehlszeileOeffnen(const QString& befehlszeile);
+    // The list of projects opened or saved last: its menu entries, `pfad` put in
+    // front of it, and the entries shown anew from the settings.
+    void zuletztAufbauen(QMenu* datei);
+    void zuletztMerken(const std::string& pfad);
+    void zuletztZeigen();
 
     QString ordner_;
     bool startOk_ = false;
@@ -176,6 +186,8 @@ class frmSelect : public FensterBasis {
     QLabel* lblTitel2_ = nullptr;
     QLabel* lblCopyright_ = nullptr;
     QMenuBar* menue_ = nullptr;
+    std::array<QAction*, kZuletztAnzahl> zuletzt_{};
+    QAction* zuletztTrenner_ = nullptr;
 };
 
 } // namespace vornak

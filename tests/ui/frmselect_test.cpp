@@ -32,7 +32,10 @@ const QString kTag = QStringLiteral("Vornak-54");
 
 class FrmSelectTest : public ::testing::Test {
   protected:
-    void SetUp() override { QLocale::setDefault(QLocale::c()); }
+    void SetUp() override {
+        QLocale::setDefault(QLocale::c());
+        zuletztSchreiben({}); // other tests' projects do not show in the file menu
+    }
     void TearDown() override { QLocale::setDefault(QLocale::system()); }
 
     std::unique_ptr<frmSelect> starten(const QString& argument = {}) {
@@ -136,7 +139,8 @@ TEST_F(FrmSelectTest, StartWithoutArgumentShowsEmptyProjectTitlesAndMenu) {
     auto* datei = w->findChild<QMenu*>(QStringLiteral("mnuFile"));
     ASSERT_NE(datei, nullptr);
     QStringList folge;
-    for (QAction* a : datei->actions()) folge << (a->isSeparator() ? "-" : a->objectName());
+    for (QAction* a : datei->actions())
+        if (a->isVisible()) folge << (a->isSeparator() ? "-" : a->objectName());
     EXPECT_EQ(folge.join(' '), "mnuNeu mnuFOpenVornak mnuFOpenV1 mnuFOpenV2 mnuFOpenV3 mnuFOpenV4 "
                                "mnuFOpenV5 mnuFOpenV6 mnuFOpenF - mnuFSave mnuFSaveUnter "
                                "mnuFExportCsv - "
