@@ -12,6 +12,7 @@
 #include "files/einstellungsort.hpp"
 #include "model/projekt.hpp"
 #include "model/strangliste.hpp"
+#include "model/verlauf.hpp"
 #include "output/frmprint.hpp"
 
 class QAction;
@@ -109,6 +110,8 @@ class frmSelect : public FensterBasis {
     FensterLagen& lagen() { return lagen_; }
     // The copy source of the strand editor, kept across strands and openings.
     KopierQuelle& kopierQuelle() { return kopierQuelle_; }
+    // The undo history of the project data; opening, new and import clear it.
+    const Verlauf& verlauf() const { return verlauf_; }
 
     QWidget* centralWidget() const;
 
@@ -125,6 +128,11 @@ class frmSelect : public FensterBasis {
     void SpeichernUnter();
     // The section results as a table for a spreadsheet, through the save dialog.
     void ExportCsv();
+    // "&Rückgängig" (Ctrl+Z) and "&Wiederherstellen" (Ctrl+Y) of the last change
+    // of project data, from every window: the active window's pending edit is
+    // checked first, afterwards every open window shows the data again.
+    void Rueckgaengig();
+    void Wiederherstellen();
 
   signals:
     // Double-click on a section line of the strand editor (NbStart is set).
@@ -153,6 +161,12 @@ class frmSelect : public FensterBasis {
     void anmelden(Fenster art, FensterBasis* f);
     static void vorholen(QWidget* w);
     void befehlszeileOeffnen(const QString& befehlszeile);
+    void verlaufMenueAufbauen();
+    void verlaufAufzeichnen();
+    void verlaufLoeschen();
+    void verlaufSchritt(bool zurueck);
+    void verlaufAktionen();
+    bool eigenesFenster(const QWidget* w) const;
 
     QString ordner_;
     bool startOk_ = false;
@@ -164,6 +178,9 @@ class frmSelect : public FensterBasis {
     EinstellungsOrt einstellungsOrt_;
     int ventilSlot_ = 0; // the slot the valve configuration shows, kept across openings
     DruckBereich druckBereich_;
+    Verlauf verlauf_;
+    QAction* mnuUndo_ = nullptr;
+    QAction* mnuRedo_ = nullptr;
 
     Hintergrund* hintergrund_ = nullptr;
     QLabel* lblRho_ = nullptr;
