@@ -324,9 +324,10 @@ void frmSelect::Wiederherstellen() {
 
 void frmSelect::verlaufSchritt(bool zurueck) {
     if (!startOk_) return;
+    // The windows on screen; a closed one has checked its edits when it closed.
     std::vector<FensterBasis*> offene;
-    for (int i = 0; i < static_cast<int>(Fenster::Anzahl); ++i)
-        if (auto* f = qobject_cast<FensterBasis*>(offen(static_cast<Fenster>(i))))
+    for (const auto& w : fenster_)
+        if (auto* f = qobject_cast<FensterBasis*>(w.data()); f && f->isVisible())
             offene.push_back(f);
     // An edit typed but not checked yet is the last change: its window records it now.
     for (FensterBasis* f : offene) f->aenderungUebernehmen();
@@ -334,8 +335,12 @@ void frmSelect::verlaufSchritt(bool zurueck) {
     verlauf_.angleichen(p_);
     const bool ok = zurueck ? verlauf_.rueckgaengig(p_) : verlauf_.wiederherstellen(p_);
     if (ok) {
-        for (FensterBasis* f : offene)
-            if (f->isVisible()) f->datenNeuZeigen();
+        // The rows put back carry the results of the time they were recorded:
+        // one calculation makes every window show results that fit them. The
+        // network counts as correct only after the overview's calculation again.
+        NetzBerechnen(p_);
+        p_.T(0, 0).Ok = kFalse;
+        for (FensterBasis* f : offene) f->datenNeuZeigen();
         verlauf_.angleichen(p_);
         ZusammenfassungZeigen();
     }
