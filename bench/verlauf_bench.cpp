@@ -30,8 +30,9 @@ double heapInUse() {
 #endif
 }
 
-// The full project, calculated; `lang`: names and remarks at their longest
-// (18 and 90 characters), so that every text lies outside its row.
+// The full project, calculated. `lang`: every row different from every other
+// (a strand moved changes all its rows), names and remarks at their longest
+// (18 and 90 characters) and a zeta text of 40, all kept outside the row.
 std::unique_ptr<Projekt> vollesProjekt(bool lang) {
     auto p = std::make_unique<Projekt>();
     bench::vollesProjekt(*p);
@@ -39,9 +40,10 @@ std::unique_ptr<Projekt> vollesProjekt(bool lang) {
         for (int S = 1; S <= kMaxS; ++S)
             for (int N = 1; N <= kMaxN; ++N) {
                 Teilstrecke& t = p->T(N, S);
-                t.Tsbez = std::string(18, 'N');
-                t.Tsbem = std::string(90, 'B');
-                t.Zetxt[0] = std::string(40, 'Z');
+                const std::string kennung = std::to_string(S) + "/" + std::to_string(N);
+                t.Tsbez = kennung + std::string(18 - kennung.size(), 'N');
+                t.Tsbem = kennung + std::string(90 - kennung.size(), 'B');
+                t.Zetxt[0] = kennung + std::string(40 - kennung.size(), 'Z');
             }
     NetzBerechnen(*p);
     return p;
@@ -49,7 +51,8 @@ std::unique_ptr<Projekt> vollesProjekt(bool lang) {
 
 using Bearbeitung = std::function<void(Projekt&, int)>;
 
-// One edit recorded, then undone, in every iteration; arg 0: plain texts, 1: long texts.
+// One edit recorded, then undone, in every iteration; arg 0: the plain full
+// project (its branch strands alike), 1: every row different, long texts.
 void schritt(benchmark::State& state, const Bearbeitung& bearbeiten) {
     auto p = vollesProjekt(state.range(0) != 0);
     Verlauf v;
