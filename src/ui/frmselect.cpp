@@ -629,8 +629,10 @@ void frmSelect::Speichern() {
     // What the windows wrote without a change of their own is saved too.
     verlauf_.angleichen(p_);
     const DateiMeldung m = ProjektSpeichern(p_);
-    if (m.ok) verlauf_.gespeichert();
-    if (!m.ok) meldung(m.text);
+    if (m.ok)
+        verlauf_.gespeichert();
+    else
+        meldung(m.text);
     ZusammenfassungZeigen();
 }
 

@@ -129,8 +129,9 @@ class frmSelect : public FensterBasis {
     // The section results as a table for a spreadsheet, through the save dialog.
     void ExportCsv();
     // "&Rückgängig" (Ctrl+Z) and "&Wiederherstellen" (Ctrl+Y) of the last change
-    // of project data, from every window: the active window's pending edit is
-    // checked first, afterwards every open window shows the data again.
+    // of project data, from every window: an edit an open window has not
+    // checked yet counts as the last change; afterwards every open window
+    // shows the data again.
     void Rueckgaengig();
     void Wiederherstellen();
 
