@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 #include <memory>
 #include <ostream>
+#include <utility>
 
 #include "basis/anzeige.hpp"
 #include "calc/berechnung.hpp"
@@ -23,6 +24,7 @@
 #include "teilstrhilfe.hpp"
 #include "ui/eingabefeld.hpp"
 #include "ui/frmgrundlagen.hpp"
+#include "ui/frmkventil.hpp"
 #include "ui/frmobjekt.hpp"
 #include "ui/frmselect.hpp"
 #include "ui/frmstraenge.hpp"
@@ -87,6 +89,7 @@ class VerlaufTest : public ::testing::Test {
     QWidget* uebersichtOeffnen() { return aktiv(haupt->StraengeZeigen()); }
     QWidget* grundlagenOeffnen() { return aktiv(haupt->GrundlagenZeigen()); }
     QWidget* objektOeffnen() { return aktiv(haupt->ObjektZeigen()); }
+    QWidget* ventilOeffnen() { return aktiv(haupt->KventilZeigen()); }
 
   protected:
     static QWidget* aktiv(QWidget* w) {
@@ -158,6 +161,7 @@ QWidget* strang1(VerlaufTest& t);
 QWidget* uebersicht(VerlaufTest& t);
 QWidget* grundlagen(VerlaufTest& t);
 QWidget* objekt(VerlaufTest& t);
+QWidget* ventil(VerlaufTest& t);
 
 frmTeilstr& ts(QWidget* w) {
     return *static_cast<frmTeilstr*>(w);
@@ -269,6 +273,21 @@ const Fall kFaelle[] = {
          o.txtObj[1]->setFocus(Qt::TabFocusReason);
      },
      [](QWidget* w) { return static_cast<frmObjekt*>(w)->txtObj[0]->text(); }},
+    {"ValveAcceptedIntoSlot2", ventil,
+     [](QWidget* w, SkriptDialoge&) {
+         auto& v = *static_cast<frmKventil*>(w);
+         v.cboNr->setCurrentIndex(2);
+         emit v.cboNr->activated(2);
+         const std::pair<QLineEdit*, const char*> eingaben[] = {
+             {v.txtFab, "Thermostat"}, {v.txtKvs, "0.4"},     {v.txtRho0, "1000"},
+             {v.txtDp0, "100000"},     {v.txtMkv[0], "0.16"}, {v.txtEin[0], "1"}};
+         for (const auto& [kasten, text] : eingaben) {
+             kasten->selectAll();
+             QTest::keyClicks(kasten, QString::fromLatin1(text));
+         }
+         v.cmdOk->click();
+     },
+     [](QWidget* w) { return static_cast<frmKventil*>(w)->txtFab->text(); }},
 };
 
 QWidget* teilstrecke2(VerlaufTest& t) {
@@ -285,6 +304,9 @@ QWidget* grundlagen(VerlaufTest& t) {
 }
 QWidget* objekt(VerlaufTest& t) {
     return t.objektOeffnen();
+}
+QWidget* ventil(VerlaufTest& t) {
+    return t.ventilOeffnen();
 }
 
 INSTANTIATE_TEST_SUITE_P(Fenster, VerlaufFaelle, ::testing::ValuesIn(kFaelle),
