@@ -90,6 +90,13 @@ class FensterBasis : public QWidget {
     // the window except the one that follows the window's own message box.
     virtual void aktivieren() {}
 
+    // The window's change check for what was typed but not checked yet; runs
+    // before an undo, so that the last edit is the step it takes back.
+    virtual void aenderungUebernehmen() {}
+    // The project data changed under the window (undo, redo): show them again.
+    // Most windows show them on activation.
+    virtual void datenNeuZeigen() { aktivieren(); }
+
     // Window size (height with caption and borders) in twips, and setting it.
     int hoeheTwips() const;
     int breiteTwips() const;
@@ -104,6 +111,8 @@ class FensterBasis : public QWidget {
   signals:
     // F1: the help file of the window's chapter in the program's folder.
     void hilfe(const QString& datei);
+    // The window's change detection found a change of the project data.
+    void datenAenderung();
 
   protected:
     int px(int twips) const;
@@ -122,6 +131,9 @@ class FensterBasis : public QWidget {
 
     // Sets the caption from the title (see fensterTitel).
     void titelSetzen(const QString& titel);
+
+    // Reports a change the window's change detection found (after it set Geaendert).
+    void aenderungMelden() { emit datenAenderung(); }
 
     // A message box through the standard dialogs.
     Knopf nachricht(const QString& text, const QString& titel, bool jaNein = false);

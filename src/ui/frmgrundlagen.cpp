@@ -4,6 +4,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
+#include <QSignalBlocker>
 #include <climits>
 
 #include "basis/anzeige.hpp"
@@ -131,27 +132,31 @@ void frmGrundlagen::fuellen() {
     // does not offer leaves the list without a choice and the value as it is.
     for (int zeile : belegteZeilen(p_.Fluid.FluidName))
         cboFluid->addItem(qs(p_.Fluid.FluidName[static_cast<std::size_t>(zeile)]), zeile);
+    int i = 0;
+    for (const char* e : {"Werte eingeben", "Wasser", "Luft"})
+        cboKv->addItem(QString::fromUtf8(e), i++);
+    for (int zeile : belegteZeilen(p_.Rau.RauName))
+        cboKs->addItem(qs(p_.Rau.RauName[static_cast<std::size_t>(zeile)]), zeile);
+    cboTim->addItem(QStringLiteral("Sekunde [s]"), 0);
+    cboTim->addItem(QStringLiteral("Stunde    [h]"), 1);
+    werteZeigen();
+}
+
+void frmGrundlagen::werteZeigen() {
     cboFluid->setCurrentIndex(eintragFuer(cboFluid, p_.Grd.FluidNr));
     fluidGewaehlt();
     zeigen(txtRhof, p_.Grd.Rhof);
     zeigen(txtEtaf, p_.Grd.Etaf);
 
-    int i = 0;
-    for (const char* e : {"Werte eingeben", "Wasser", "Luft"})
-        cboKv->addItem(QString::fromUtf8(e), i++);
     cboKv->setCurrentIndex(eintragFuer(cboKv, p_.Grd.KvStd));
     kvGewaehlt();
     zeigen(txtRho0, p_.Grd.Rho0);
     zeigen(txtDp0, p_.Grd.Dp0);
 
-    for (int zeile : belegteZeilen(p_.Rau.RauName))
-        cboKs->addItem(qs(p_.Rau.RauName[static_cast<std::size_t>(zeile)]), zeile);
     cboKs->setCurrentIndex(eintragFuer(cboKs, p_.Grd.KsNr));
     ksGewaehlt();
     zeigen(txtKs, p_.Grd.KsVor);
 
-    cboTim->addItem(QStringLiteral("Sekunde [s]"), 0);
-    cboTim->addItem(QStringLiteral("Stunde    [h]"), 1);
     cboTim->setCurrentIndex(eintragFuer(cboTim, p_.Grd.Tim));
     timGewaehlt();
 }
@@ -187,7 +192,18 @@ void frmGrundlagen::timGewaehlt() {
 }
 
 void frmGrundlagen::aenderungPruefen() {
-    grundlagenAenderungPruefen(p_, beimOeffnen_);
+    if (grundlagenAenderungPruefen(p_, beimOeffnen_)) aenderungMelden();
+}
+
+void frmGrundlagen::aenderungUebernehmen() {
+    aenderungPruefen();
+}
+
+void frmGrundlagen::datenNeuZeigen() {
+    // Showing the values writes nothing back into the project.
+    const QSignalBlocker b1(txtRhof), b2(txtEtaf), b3(txtRho0), b4(txtDp0), b5(txtKs);
+    werteZeigen();
+    beimOeffnen_ = p_.Grd;
 }
 
 bool frmGrundlagen::eventFilter(QObject* o, QEvent* e) {

@@ -23,6 +23,10 @@ class frmGrundlagen : public FensterBasis {
     // The change check: basics different from those at opening mark the
     // project as changed and the network as incomplete.
     void aenderungPruefen();
+    void aenderungUebernehmen() override;
+    // The values of the project in the lists and boxes; the change check
+    // compares with them from now on.
+    void datenNeuZeigen() override;
 
     QLabel* lblFluid = nullptr;
     QComboBox* cboFluid = nullptr;
@@ -49,6 +53,7 @@ class frmGrundlagen : public FensterBasis {
 
   private:
     void fuellen();
+    void werteZeigen();
     // The choice actions of the four lists (entry = index in the list).
     void fluidGewaehlt();
     void kvGewaehlt();

@@ -205,6 +205,7 @@ void frmKventil::pruefenUndUebernehmen() {
         return;
     }
     StellorganUebernehmen(p_, slot(), v);
+    aenderungMelden();
     angenommen_ = p_.StellorganPuffer;
     gezeigt_ = p_.Sto[static_cast<std::size_t>(slot())];
     lblOk->setText(QStringLiteral("ok"));

@@ -112,7 +112,28 @@ void frmObjekt::aktivieren() {
 
 void frmObjekt::verlassen(QLineEdit* t) {
     hintergrund(t, Qt::white);
-    if (objektStand(p_.Obj) != stand_) p_.Geaendert = kTrue;
+    aenderungUebernehmen();
+}
+
+void frmObjekt::aenderungUebernehmen() {
+    if (objektStand(p_.Obj) != stand_) {
+        p_.Geaendert = kTrue;
+        aenderungMelden();
+    }
+}
+
+void frmObjekt::datenNeuZeigen() {
+    // As when the form opens, on the texts as they are now.
+    objektVorgaben(p_.Obj, p_.Ben);
+    for (std::size_t i = 0; i < txtObj.size(); ++i) {
+        QLineEdit* t = txtObj[i];
+        if (!t) continue;
+        const QString text = qs(p_.Obj.Obj[i]);
+        t->setMaxLength(std::max(objektLaenge(static_cast<int>(i)), static_cast<int>(text.size())));
+        t->setText(text);
+        t->setCursorPosition(0);
+    }
+    stand_ = objektStand(p_.Obj);
 }
 
 bool frmObjekt::eventFilter(QObject* o, QEvent* e) {

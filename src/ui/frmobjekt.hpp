@@ -20,6 +20,9 @@ class frmObjekt : public FensterBasis {
     frmObjekt(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern = nullptr);
 
     void aktivieren() override;
+    // The change check of the boxes' texts (also when a box is left).
+    void aenderungUebernehmen() override;
+    void datenNeuZeigen() override;
 
     // The boxes, indexed like the object texts; none where a text has no box.
     std::array<QLineEdit*, kObjFormular> txtObj{};

@@ -17,7 +17,10 @@
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cmath>
+#include <functional>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "basis/anzeige.hpp"
 #include "basis/schriften.hpp"
@@ -61,6 +64,32 @@ QFont passendeSchrift(QFont f, int hoehe) {
     return f;
 }
 
+// Ctrl+Z and Ctrl+Y (or Ctrl+Shift+Z) in any window of the program, also in a
+// text box, where they undo the project's last change instead of the box's
+// typing: the box's edit is the last change once its window has checked it.
+class VerlaufTasten : public QObject {
+  public:
+    VerlaufTasten(QObject* eltern, std::function<bool(QWidget*, bool)> taste)
+        : QObject(eltern), taste_(std::move(taste)) {}
+
+  protected:
+    bool eventFilter(QObject* o, QEvent* e) override {
+        if (e->type() != QEvent::KeyPress || !o->isWidgetType()) return false;
+        const auto* k = static_cast<QKeyEvent*>(e);
+        const Qt::KeyboardModifiers mod =
+            k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const bool zurueck = k->key() == Qt::Key_Z && mod == Qt::ControlModifier;
+        const bool vor =
+            (k->key() == Qt::Key_Y && mod == Qt::ControlModifier) ||
+            (k->key() == Qt::Key_Z && mod == (Qt::ControlModifier | Qt::ShiftModifier));
+        if (!zurueck && !vor) return false;
+        return taste_(static_cast<QWidget*>(o), zurueck);
+    }
+
+  private:
+    std::function<bool(QWidget*, bool)> taste_;
+};
+
 } // namespace
 
 frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
@@ -92,7 +121,14 @@ frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
                        QStringLiteral("  DRUCKVERLUSTE IN ROHR- UND KANALNETZEN"));
     lblTitel2_->setText(QStringLiteral("für  Flüssigkeiten  und  Gase"));
     befehlszeileOeffnen(befehlszeile);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
+    qApp->installEventFilter(new VerlaufTasten(this, [this](QWidget* w, bool zurueck) {
+        // A modal dialog keeps its keys; its window waits for it.
+        if (!eigenesFenster(w->window()) || QApplication::activeModalWidget()) return false;
+        verlaufSchritt(zurueck);
+        return true;
+    }));
 }
 
 frmSelect::~frmSelect() {
@@ -241,6 +277,75 @@ void frmSelect::menueAufbauen() {
             [this] { KventilZeigen(); });
     connect(aktion(nullptr, "mnuManual", QStringLiteral("&Handbuch...")), &QAction::triggered, this,
             &frmSelect::HandbuchZeigen);
+    verlaufMenueAufbauen();
+}
+
+void frmSelect::verlaufMenueAufbauen() {
+    // Beside the file menu, where a user looks for it.
+    auto* menue = new QMenu(QStringLiteral("&Bearbeiten"), menue_);
+    menue->setObjectName(QStringLiteral("mnuBearbeiten"));
+    mnuUndo_ = aktion(menue, "mnuUndo", QStringLiteral("&Rückgängig"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Z), false);
+    mnuRedo_ = aktion(menue, "mnuRedo", QStringLiteral("&Wiederherstellen"),
+                      QKeySequence(Qt::CTRL | Qt::Key_Y), false);
+    connect(mnuUndo_, &QAction::triggered, this, &frmSelect::Rueckgaengig);
+    connect(mnuRedo_, &QAction::triggered, this, &frmSelect::Wiederherstellen);
+    menue_->insertMenu(findChild<QAction*>(QStringLiteral("mnuObjekt")), menue);
+}
+
+bool frmSelect::eigenesFenster(const QWidget* w) const {
+    if (w == this) return true;
+    for (const auto& f : fenster_)
+        if (f && f.data() == w) return true;
+    return false;
+}
+
+void frmSelect::verlaufAufzeichnen() {
+    verlauf_.aufzeichnen(p_);
+    verlaufAktionen();
+}
+
+void frmSelect::verlaufLoeschen() {
+    verlauf_.zuruecksetzen(p_);
+    verlaufAktionen();
+}
+
+void frmSelect::verlaufAktionen() {
+    if (mnuUndo_) mnuUndo_->setEnabled(verlauf_.kannRueckgaengig());
+    if (mnuRedo_) mnuRedo_->setEnabled(verlauf_.kannWiederherstellen());
+}
+
+void frmSelect::Rueckgaengig() {
+    verlaufSchritt(true);
+}
+
+void frmSelect::Wiederherstellen() {
+    verlaufSchritt(false);
+}
+
+void frmSelect::verlaufSchritt(bool zurueck) {
+    if (!startOk_) return;
+    // The windows on screen; a closed one has checked its edits when it closed.
+    std::vector<FensterBasis*> offene;
+    for (const auto& w : fenster_)
+        if (auto* f = qobject_cast<FensterBasis*>(w.data()); f && f->isVisible())
+            offene.push_back(f);
+    // An edit typed but not checked yet is the last change: its window records it now.
+    for (FensterBasis* f : offene) f->aenderungUebernehmen();
+    // What a window wrote only to show a section (its defaults) is no step.
+    verlauf_.angleichen(p_);
+    const bool ok = zurueck ? verlauf_.rueckgaengig(p_) : verlauf_.wiederherstellen(p_);
+    if (ok) {
+        // The rows put back carry the results of the time they were recorded:
+        // one calculation makes every window show results that fit them. The
+        // network counts as correct only after the overview's calculation again.
+        NetzBerechnen(p_);
+        p_.T(0, 0).Ok = kFalse;
+        for (FensterBasis* f : offene) f->datenNeuZeigen();
+        verlauf_.angleichen(p_);
+        ZusammenfassungZeigen();
+    }
+    verlaufAktionen();
 }
 
 void frmSelect::befehlszeileOeffnen(const QString& befehlszeile) {
@@ -381,6 +486,7 @@ QWidget* frmSelect::offen(Fenster art) {
 void frmSelect::anmelden(Fenster art, FensterBasis* f) {
     f->setAttribute(Qt::WA_DeleteOnClose);
     connect(f, &FensterBasis::hilfe, this, &frmSelect::HilfeZeigen);
+    connect(f, &FensterBasis::datenAenderung, this, &frmSelect::verlaufAufzeichnen);
     fenster(art) = f;
 }
 
@@ -458,6 +564,7 @@ void frmSelect::Neu() {
     FensterSchliessen();
     if (p_.Geaendert != kFalse && !LoeschenBestaetigt()) return;
     DatenLoeschen(p_);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
 }
 
@@ -467,6 +574,7 @@ void frmSelect::OeffnenVornak() {
     // The folder of the project about to be cleared is still a good place to start.
     const std::string ordner = ProjektDialogOrdner(p_, dokumentOrdner());
     DatenLoeschen(p_);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
     p_.LesePfad = mitTrenner(ordner) + "*.dp";
     DialogArt = 1;
@@ -478,6 +586,7 @@ void frmSelect::OeffnenVornak() {
     const DateiMeldung m = ProjektLesen(p_);
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
 }
 
@@ -496,6 +605,7 @@ void frmSelect::OeffnenStellorgan(int V) {
     }
     const DateiMeldung m = StellorganInSlotLaden(p_, V, p_.LesePfad);
     if (!m.ok) meldung(m.text);
+    verlaufAufzeichnen();
     ZusammenfassungZeigen();
 }
 
@@ -504,6 +614,7 @@ void frmSelect::OeffnenWarmo() {
     // The open windows would go on working on data that are cleared now.
     FensterSchliessen();
     DatenLoeschen(p_);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
     p_.LesePfad = WarmoDialogPfad(p_);
     DialogArt = 3;
@@ -514,13 +625,20 @@ void frmSelect::OeffnenWarmo() {
     }
     const DateiMeldung m = WarmoLesen(p_);
     if (!m.ok) meldung(m.text);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
 }
 
 void frmSelect::Speichern() {
+    // What the windows wrote without a change of their own is saved too.
+    verlauf_.angleichen(p_);
     const DateiMeldung m = ProjektSpeichern(p_);
-    if (!m.ok) meldung(m.text);
-    if (m.ok) zuletztMerken(p_.SpeicherPfad);
+    if (m.ok) {
+        verlauf_.gespeichert();
+        zuletztMerken(p_.SpeicherPfad);
+    } else {
+        meldung(m.text);
+    }
     ZusammenfassungZeigen();
 }
 
@@ -623,11 +741,13 @@ void frmSelect::ZuletztOeffnen(const QString& pfad) {
     FensterSchliessen();
     if (p_.Geaendert != kFalse && !LoeschenBestaetigt()) return;
     DatenLoeschen(p_);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
     p_.LesePfad = ss(pfad);
     const DateiMeldung m = ProjektLesen(p_);
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
+    verlaufLoeschen();
     ZusammenfassungZeigen();
 }
 

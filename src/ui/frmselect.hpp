@@ -12,6 +12,7 @@
 #include "files/einstellungsort.hpp"
 #include "model/projekt.hpp"
 #include "model/strangliste.hpp"
+#include "model/verlauf.hpp"
 #include "output/frmprint.hpp"
 #include "ui/zuletzt.hpp"
 
@@ -110,6 +111,8 @@ class frmSelect : public FensterBasis {
     FensterLagen& lagen() { return lagen_; }
     // The copy source of the strand editor, kept across strands and openings.
     KopierQuelle& kopierQuelle() { return kopierQuelle_; }
+    // The undo history of the project data; opening, new and import clear it.
+    const Verlauf& verlauf() const { return verlauf_; }
 
     QWidget* centralWidget() const;
 
@@ -130,6 +133,12 @@ class frmSelect : public FensterBasis {
     // "&Oeffnen  Vornak..." without the dialog; a file that is gone is taken off
     // the list with a message instead.
     void ZuletztOeffnen(const QString& pfad);
+    // "&Rückgängig" (Ctrl+Z) and "&Wiederherstellen" (Ctrl+Y) of the last change
+    // of project data, from every window: an edit an open window has not
+    // checked yet counts as the last change; afterwards every open window
+    // shows the data again.
+    void Rueckgaengig();
+    void Wiederherstellen();
 
   signals:
     // Double-click on a section line of the strand editor (NbStart is set).
@@ -163,6 +172,12 @@ class frmSelect : public FensterBasis {
     void zuletztAufbauen(QMenu* datei);
     void zuletztMerken(const std::string& pfad);
     void zuletztZeigen();
+    void verlaufMenueAufbauen();
+    void verlaufAufzeichnen();
+    void verlaufLoeschen();
+    void verlaufSchritt(bool zurueck);
+    void verlaufAktionen();
+    bool eigenesFenster(const QWidget* w) const;
 
     QString ordner_;
     bool startOk_ = false;
@@ -174,6 +189,9 @@ class frmSelect : public FensterBasis {
     EinstellungsOrt einstellungsOrt_;
     int ventilSlot_ = 0; // the slot the valve configuration shows, kept across openings
     DruckBereich druckBereich_;
+    Verlauf verlauf_;
+    QAction* mnuUndo_ = nullptr;
+    QAction* mnuRedo_ = nullptr;
 
     Hintergrund* hintergrund_ = nullptr;
     QLabel* lblRho_ = nullptr;

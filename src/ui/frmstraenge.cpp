@@ -151,6 +151,7 @@ void frmStraenge::einfuegen() {
         return;
     }
     datenGeaendert(p_);
+    aenderungMelden();
     berechnen(2);
     listeAufbauen();
 }
@@ -168,6 +169,7 @@ void frmStraenge::loeschen() {
         return;
     strangEntfernen(p_, s0);
     datenGeaendert(p_);
+    aenderungMelden();
     berechnen(2);
     listeAufbauen();
 }
@@ -194,6 +196,7 @@ void frmStraenge::kopieren() {
         return;
     }
     datenGeaendert(p_);
+    aenderungMelden();
     berechnen(2);
     listeAufbauen();
 }

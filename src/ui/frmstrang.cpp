@@ -238,7 +238,12 @@ void frmStrang::aenderungPruefen() {
         // The change is registered: what is stored now is the new baseline, so
         // a later check (closing, saving in between) does not count it again.
         schnappschuss();
+        aenderungMelden();
     }
+}
+
+void frmStrang::aenderungUebernehmen() {
+    aenderungPruefen();
 }
 
 void frmStrang::nameFokus() {

@@ -24,6 +24,7 @@ class frmStrang : public EbenenFenster {
 
     // Caption, column header, strand Sb, strand calculation, refresh, snapshot.
     void aktivieren() override;
+    void aenderungUebernehmen() override;
 
     // The commands of the three buttons (and of the Insert and Delete keys).
     void einfuegen() override;

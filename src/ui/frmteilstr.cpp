@@ -488,7 +488,12 @@ void frmTeilstr::aenderungPruefen() {
         // The change is registered: what is stored now is the new baseline, so
         // a later check (closing, saving in between) does not count it again.
         basisNehmen();
+        aenderungMelden();
     }
+}
+
+void frmTeilstr::aenderungUebernehmen() {
+    aenderungPruefen();
 }
 
 void frmTeilstr::changeEvent(QEvent* e) {

@@ -34,6 +34,7 @@ class frmTeilstr : public EbenenFenster {
 
     // Caption, the section named by NbStart, its calculation, refresh, baseline.
     void aktivieren() override;
+    void aenderungUebernehmen() override;
 
     // The section shown.
     int Nb() const { return nb_; }
