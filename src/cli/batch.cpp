@@ -214,6 +214,16 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             ziel = argumente[++i];
             return true;
         };
+        // A switch without a value, given at most once.
+        auto schalter = [&](bool& schon, bool& ziel) {
+            if (schon) {
+                fehler = a + " ist doppelt angegeben";
+                return false;
+            }
+            schon = true;
+            ziel = true;
+            return true;
+        };
         auto ganz = [&](bool& schon, int lo, int hi, int& ziel) {
             std::string n;
             if (!wert(schon, n, "eine Anzahl")) return false;
@@ -231,30 +241,15 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
         } else if (a == "--passes") {
             if (!ganz(hatPasses, 1, kDurchgaengeMax, auftrag.durchgaenge)) return false;
         } else if (a == "--messages") {
-            if (hatMessages) {
-                fehler = a + " ist doppelt angegeben";
-                return false;
-            }
-            hatMessages = true;
-            auftrag.meldungen = true;
+            if (!schalter(hatMessages, auftrag.meldungen)) return false;
         } else if (a == "--csv") {
             if (!wert(hatCsv, auftrag.csv, "einen Dateinamen")) return false;
         } else if (a == "--csv-komma") {
-            if (hatKomma) {
-                fehler = a + " ist doppelt angegeben";
-                return false;
-            }
-            hatKomma = true;
-            auftrag.csvKomma = true;
+            if (!schalter(hatKomma, auftrag.csvKomma)) return false;
         } else if (a == "--report") {
             if (!wert(hatReport, auftrag.bericht, "einen Dateinamen")) return false;
         } else if (a == "--voreinstellungen") {
-            if (hatVoreinstellungen) {
-                fehler = a + " ist doppelt angegeben";
-                return false;
-            }
-            hatVoreinstellungen = true;
-            auftrag.voreinstellungen = true;
+            if (!schalter(hatVoreinstellungen, auftrag.voreinstellungen)) return false;
         } else if (a == "--detail") {
             if (!ganz(hatDetail, 1, 3, auftrag.detail)) return false;
         } else if (a == "--from") {
