@@ -51,6 +51,15 @@ struct Umgebung {
     }
     frmPrint* fenster() { return qobject_cast<frmPrint*>(haupt->fenster(Fenster::Print).data()); }
     QString pdf(const char* name) const { return ordner.datei(QString::fromLatin1(name)); }
+    // Closes the print window and opens it again through the menu (printer: a.pdf).
+    frmPrint* wiederOeffnen(QPointer<frmPrint>& f) {
+        f->close();
+        EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isNull(); }));
+        d.druckerAntworten.push_back(pdf("a.pdf"));
+        menue->trigger();
+        f = fenster();
+        return f;
+    }
 };
 
 TEST(FrmPrint, PrinterDialogFirstThenTheWindow) {
@@ -148,13 +157,7 @@ TEST(FrmPrint, RangeIsKeptWhileTheProgramRuns) {
         EXPECT_EQ(f->bereich().von, c.wert) << c.getippt.toStdString();
         EXPECT_EQ(f->bereich().bis, c.wert) << c.getippt.toStdString();
     }
-    f->close();
-    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isNull(); }));
-
-    u.d.druckerAntworten.push_back(u.pdf("a.pdf"));
-    u.menue->trigger();
-    f = u.fenster();
-    ASSERT_NE(f, nullptr);
+    ASSERT_NE(u.wiederOeffnen(f), nullptr);
     EXPECT_EQ(f->txtRanfa->text(), QStringLiteral("7"));
     EXPECT_EQ(f->txtRende->text(), QStringLiteral("7"));
 
@@ -202,12 +205,7 @@ TEST(FrmPrint, AppendixOfPresetStepsIsChosenAndKept) {
     QTest::mouseClick(f->cmdA, Qt::LeftButton);
     EXPECT_EQ(pdfSeiten(u.pdf("a.pdf")), ohne + 1);
 
-    f->close();
-    EXPECT_TRUE(QTest::qWaitFor([&f] { return f.isNull(); }));
-    u.d.druckerAntworten.push_back(u.pdf("a.pdf"));
-    u.menue->trigger();
-    f = u.fenster();
-    ASSERT_NE(f, nullptr);
+    ASSERT_NE(u.wiederOeffnen(f), nullptr);
     EXPECT_TRUE(f->chkVoreinstellungen->isChecked());
 }
 
