@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "fensterhilfe.hpp"
+#include "hauptfenster.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/grafik.hpp"
 #include "skriptdialoge.hpp"
@@ -158,15 +159,10 @@ TEST_F(FrmGrafikTest, PrintsTheWindowImageAfterThePrinterDialog) {
     EXPECT_GT(pdf.size(), 1000);
 }
 
+using GrafikMenue = test::HauptfensterTest;
+
 // The main window's entry opens the window once; F1 shows the chapter's help.
-TEST(GrafikMenue, OpensOnceAndShowsHelp) {
-    test::CLocale ort;
-    test::ProgrammOrdner ordner;
-    Projekt p;
-    SkriptDialoge d;
-    SkriptWache wache{d};
-    frmSelect haupt(ordner.pfad(), p, d);
-    ASSERT_TRUE(haupt.startOk());
+TEST_F(GrafikMenue, OpensOnceAndShowsHelp) {
     wasser(p);
     strang(p, 1, "Haupt", 2);
 
@@ -187,7 +183,7 @@ TEST(GrafikMenue, OpensOnceAndShowsHelp) {
 
     f->cmdZoomMinus->click();
     haupt.FensterSchliessen();
-    EXPECT_TRUE(QTest::qWaitFor([&haupt] { return haupt.fenster(Fenster::Grafik).isNull(); }));
+    EXPECT_TRUE(QTest::qWaitFor([this] { return haupt.fenster(Fenster::Grafik).isNull(); }));
     EXPECT_NEAR(haupt.lagen()[Fenster::Grafik].zoom, 1.2, 1e-6);
 }
 

@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include "fensterhilfe.hpp"
+#include "hauptfenster.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
 #include "ui/eingabefeld.hpp"
@@ -21,15 +22,10 @@ using namespace vornak;
 
 namespace {
 
+using Opener = test::HauptfensterTest;
+
 // The road from the main window's menu to the strand editor and back.
-TEST(Opener, MenuOverviewStrandEditorHelpAndClosing) {
-    test::CLocale ort;
-    test::ProgrammOrdner ordner;
-    Projekt p;
-    SkriptDialoge d;
-    SkriptWache wache{d};
-    frmSelect haupt(ordner.pfad(), p, d);
-    ASSERT_TRUE(haupt.startOk());
+TEST_F(Opener, MenuOverviewStrandEditorHelpAndClosing) {
     test::wasser(p);
     test::strang(p, 1, "Haupt", 2);
     test::strang(p, 2, "Zweig", 1, 1, "A", "P2", "Z");
@@ -89,14 +85,7 @@ TEST(Opener, MenuOverviewStrandEditorHelpAndClosing) {
 
 // The basics and the valve configuration from the menu; the valve window
 // opens again on the slot it showed last.
-TEST(Opener, BasicsAndValveConfiguration) {
-    test::CLocale ort;
-    test::ProgrammOrdner ordner;
-    Projekt p;
-    SkriptDialoge d;
-    SkriptWache wache{d};
-    frmSelect haupt(ordner.pfad(), p, d);
-    ASSERT_TRUE(haupt.startOk());
+TEST_F(Opener, BasicsAndValveConfiguration) {
 
     auto* grundlagen = haupt.findChild<QAction*>(QStringLiteral("mnuGrundlagen"));
     ASSERT_NE(grundlagen, nullptr);
@@ -140,14 +129,7 @@ namespace {
 // A section inserted in the strand editor and then saved is not unsaved data:
 // closing the editor (also when quitting or opening) must not mark the project
 // changed again.
-TEST(Opener, SavedInsertIsNotMarkedChangedAgain) {
-    test::CLocale ort;
-    test::ProgrammOrdner ordner;
-    Projekt p;
-    SkriptDialoge d;
-    SkriptWache wache{d};
-    frmSelect haupt(ordner.pfad(), p, d);
-    ASSERT_TRUE(haupt.startOk());
+TEST_F(Opener, SavedInsertIsNotMarkedChangedAgain) {
     test::wasser(p);
     test::strang(p, 1, "Haupt", 2);
     p.Obj.Obj[0] = "Haus";
