@@ -141,9 +141,9 @@ inline std::unique_ptr<Projekt> netzProjekt(int anzahl, int n) {
     return p;
 }
 
-// Strand 1 is the main strand; strands 2 to 120 branch off at its first point
-// and rejoin it at its last, each with a valve that takes up the rest.
-inline void vollesProjekt(Projekt& p) {
+// Strand 1 is the main strand; strands 2 to `straenge` branch off at its first
+// point and rejoin it at its last, each with a valve that takes up the rest.
+inline void vollesProjekt(Projekt& p, int straenge = kMaxS) {
     p.Grd.Rhof = 1000;
     p.Grd.Etaf = 0.001f;
     p.Grd.KvStd = 1;
@@ -151,7 +151,7 @@ inline void vollesProjekt(Projekt& p) {
     p.Grd.Dp0 = 100000;
     p.Grd.Tim = 1;
     p.Grd.TimTxt = "h";
-    for (int S = 1; S <= kMaxS; ++S) {
+    for (int S = 1; S <= straenge; ++S) {
         Strang& st = p.St(S);
         st.Rbez = "Strang " + std::to_string(S);
         st.Stref = static_cast<Int>(S == 1 ? 0 : 1);

@@ -8,6 +8,7 @@
 #include "model/projekt.hpp"
 #include "output/druckbericht.hpp"
 #include "output/printdevice.hpp"
+#include "projekte.hpp"
 
 #include <QGuiApplication>
 #include <QPdfWriter>
@@ -22,11 +23,10 @@ namespace {
 
 using namespace vornak;
 
-// Strand 1 is the main strand; strands 2 to 120 branch off at its first point
-// and rejoin it at its last, each with a valve that takes up the rest and a
-// preset step. Every section has three single resistances and a remark, so it
-// takes the most lines the full detail prints.
-void vollesProjekt(Projekt& p, int straenge) {
+// The full project of the benchmarks, each branch's valve with a preset step.
+// Every section has three single resistances and a remark, so it takes the
+// most lines the full detail prints.
+void berichtProjekt(Projekt& p, int straenge) {
     p.Ben.Fona = {"Courier New", "Calibri"};
     p.Ben.Fobo = {0, -1};
     p.Ben.Fosi = {10, 12};
@@ -35,13 +35,7 @@ void vollesProjekt(Projekt& p, int straenge) {
     p.Obco = "Vollausbau";
     p.Obj.Obj[0] = "Bürogebäude mit 120 Strängen";
     p.Obj.Obj[35] = "12.12.2026";
-    p.Grd.Rhof = 1000;
-    p.Grd.Etaf = 0.001f;
-    p.Grd.KvStd = 1;
-    p.Grd.Rho0 = 1000;
-    p.Grd.Dp0 = 100000;
-    p.Grd.Tim = 1;
-    p.Grd.TimTxt = "h";
+    bench::vollesProjekt(p, straenge);
     Stellorgan& v = p.Sto[1];
     v.Vfab = "Strangregulierventil DN 20";
     v.Kvs = 5;
@@ -50,28 +44,13 @@ void vollesProjekt(Projekt& p, int straenge) {
         v.VeTxt[static_cast<std::size_t>(K)] = std::to_string(K + 1);
     }
     for (int S = 1; S <= straenge; ++S) {
-        Strang& st = p.St(S);
-        st.Rbez = "Strang " + std::to_string(S);
-        st.Stref = static_cast<Int>(S == 1 ? 0 : 1);
-        st.NTs = kMaxN;
-        p.T(0, S).Pte = "0";
         for (int N = 1; N <= kMaxN; ++N) {
             Teilstrecke& t = p.T(N, S);
-            t.Tsbez = "TS " + std::to_string(N);
             t.Tsbem = "Abschnitt " + std::to_string(N) + " von Strang " + std::to_string(S);
-            t.Pte = N == kMaxN ? std::to_string(N) : (S == 1 ? "" : "x") + std::to_string(N);
-            t.Mpin = S == 1 ? 3600 : 360;
-            t.Par = 1;
-            t.Dia = S == 1 ? 0.05f : 0.025f;
-            t.Lang = S == 1 ? 4.0f : 1.0f;
-            t.Ks = 0.1f;
             t.Zeta = {0.3f, 0.5f, 1.2f};
             t.Anz = {2, 1, 1};
             t.Zetxt = {"Rohrbogen 90°", "T-Stück Durchgang", "Kugelhahn"};
-            if (S > 1 && N == kMaxN) {
-                t.Sto = 3;
-                t.VEnr = 1;
-            }
+            if (t.Sto == 3) t.VEnr = 1;
         }
     }
     NetzBerechnen(p);
@@ -120,7 +99,7 @@ class SeitenZaehler : public PrintDevice {
 
 void BerichtPdf(benchmark::State& state) {
     Projekt p;
-    vollesProjekt(p, static_cast<int>(state.range(0)));
+    berichtProjekt(p, static_cast<int>(state.range(0)));
     BerichtOptionen o;
     o.datum = "01.02.2026 08:30";
     QTemporaryDir dir;
@@ -146,7 +125,7 @@ BENCHMARK(BerichtPdf)->Arg(12)->Arg(kMaxS)->Unit(benchmark::kMillisecond);
 
 void BerichtText(benchmark::State& state) {
     Projekt p;
-    vollesProjekt(p, kMaxS);
+    berichtProjekt(p, kMaxS);
     BerichtOptionen o;
     o.datum = "01.02.2026 08:30";
     for (auto _ : state) {
