@@ -13,20 +13,8 @@ case "${1:-}" in
     --paket) PAKETE+=(desktop-file-utils dpkg-dev) ;;
 esac
 
-fehlend=()
-for p in "${PAKETE[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-
-als_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-
-if [ ${#fehlend[@]} -gt 0 ]; then
-    echo "Installing: ${fehlend[*]}"
-    als_root apt-get update -qq
-    als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq "${fehlend[@]}"
-fi
+. "$(dirname "$0")/pakete.sh"
+pakete_installieren "${PAKETE[@]}"
 
 # The file tests also run under a German locale (decimal comma) when it exists.
 if [ "${1:-}" = "--tests" ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

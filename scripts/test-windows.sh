@@ -6,19 +6,8 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 
 PAKETE=(cmake ninja-build g++-mingw-w64-x86-64-posix wine wine64 googletest)
-fehlend=()
-for p in "${PAKETE[@]}"; do
-    dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || fehlend+=("$p")
-done
-als_root() {
-    if [ "$(id -u)" -eq 0 ]; then "$@"; else sudo "$@"; fi
-}
-if [ ${#fehlend[@]} -gt 0 ]; then
-    echo "Installing: ${fehlend[*]}"
-    als_root apt-get update -qq
-    als_root env DEBIAN_FRONTEND=noninteractive apt-get install -y -qq --no-install-recommends \
-        "${fehlend[@]}"
-fi
+. scripts/pakete.sh
+pakete_installieren --no-install-recommends "${PAKETE[@]}"
 
 BUILD=build-windows
 mkdir -p "$BUILD"
