@@ -11,6 +11,8 @@
 
 #include <gtest/gtest.h>
 
+#include "projektvergleich.hpp"
+
 #include <cerrno>
 #include <cstdlib>
 #include <fcntl.h>
@@ -27,6 +29,9 @@ namespace fs = std::filesystem;
 using namespace vornak;
 
 namespace {
+
+using test::gleichBisAufDatum;
+using test::zeilen;
 
 struct Lauf {
     bool beendet = false; // ended by exit (not by a signal)
@@ -170,28 +175,6 @@ void zweiStraenge(Projekt& p) {
     p.St(1).Stref = 2;
     p.T(0, 1).Pte = "B";
     rohr(p, 1, 1, "C", 0.4f, 1).Sto = 3;
-}
-
-std::vector<std::string> zeilen(const std::string& bytes) {
-    std::vector<std::string> z;
-    std::size_t a = 0;
-    for (std::size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2)
-        z.push_back(bytes.substr(a, e - a));
-    z.push_back(bytes.substr(a));
-    return z;
-}
-
-// Compares two project files line by line except the save date (Obj(35),
-// line 334 of the current layout).
-void gleichBisAufDatum(const std::string& a, const std::string& b) {
-    const auto za = zeilen(a), zb = zeilen(b);
-    ASSERT_GT(za.size(), 334u);
-    ASSERT_EQ(za[297], "OBJEKT/GRUNDLAGEN");
-    ASSERT_EQ(za.size(), zb.size());
-    for (std::size_t i = 0; i < za.size(); ++i)
-        if (i != 333) {
-            EXPECT_EQ(za[i], zb[i]) << "Zeile " << i + 1;
-        }
 }
 
 // --- The sample projects ---------------------------------------------------

@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include "projektvergleich.hpp"
+
 #include <algorithm>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +25,9 @@ namespace fs = std::filesystem;
 using namespace vornak;
 
 namespace {
+
+using test::gleichBisAufDatum;
+using test::zeilen;
 
 struct Lauf {
     bool gestartet = false;
@@ -118,27 +123,6 @@ class BatchWindowsTest : public ::testing::Test {
 std::string beispiel(const std::string& name) {
     return pfadAlsUtf8(
         fs::absolute(pfadAusUtf8(std::string(VORNAK_SOURCE_DIR) + "/examples/" + name)));
-}
-
-std::vector<std::string> zeilen(const std::string& bytes) {
-    std::vector<std::string> z;
-    std::size_t a = 0;
-    for (std::size_t e; (e = bytes.find("\r\n", a)) != std::string::npos; a = e + 2)
-        z.push_back(bytes.substr(a, e - a));
-    z.push_back(bytes.substr(a));
-    return z;
-}
-
-// Two project files are equal except the save date (line 334).
-void gleichBisAufDatum(const std::string& a, const std::string& b) {
-    const auto za = zeilen(a), zb = zeilen(b);
-    ASSERT_GT(za.size(), 334u);
-    ASSERT_EQ(za[297], "OBJEKT/GRUNDLAGEN");
-    ASSERT_EQ(za.size(), zb.size());
-    for (std::size_t i = 0; i < za.size(); ++i)
-        if (i != 333) {
-            EXPECT_EQ(za[i], zb[i]) << "Zeile " << i + 1;
-        }
 }
 
 const char* const kBeispiele[] = {"Heizung-Einfamilienhaus.dp", "Lueftung-Buero.dp",
