@@ -17,8 +17,14 @@ set(VORNAK_PAKET_DIR ${PROJECT_SOURCE_DIR}/paket)
 # The manual pages drawn by the build (none without the windows).
 install(DIRECTORY ${VORNAK_BIN_DIR}/ DESTINATION ${VORNAK_PROGRAMM_ORDNER}
         FILES_MATCHING PATTERN "4_Handbuch*.bmp")
-install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION share/vornak/examples
-        FILES_MATCHING PATTERN "*.dp")
+if(WIN32)
+  # Windows: the sample projects in the program folder.
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION ${VORNAK_PROGRAMM_ORDNER}/examples
+          FILES_MATCHING PATTERN "*.dp")
+else()
+  install(DIRECTORY ${PROJECT_SOURCE_DIR}/examples/ DESTINATION share/vornak/examples
+          FILES_MATCHING PATTERN "*.dp")
+endif()
 
 if(UNIX AND NOT APPLE)
   # bin/vornak as a relative link, so the package can be unpacked anywhere.

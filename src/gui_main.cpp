@@ -13,6 +13,7 @@
 #include <string>
 
 #include "basis/qtdialoge.hpp"
+#include "basis/schriften.hpp"
 #include "basis/sprache.hpp"
 #include "cli/batch.hpp"
 #include "model/projekt.hpp"
@@ -95,6 +96,7 @@ int main(int argc, char** argv) {
         if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
         int qtArgc = 1;
         QApplication app(qtArgc, argv);
+        vornak::mitgelieferteSchriften(QCoreApplication::applicationDirPath());
         Zeichner zeichner;
         return batchMain(argc, argv, &zeichner);
     }
@@ -109,6 +111,7 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Vornak"));
+    vornak::mitgelieferteSchriften(QCoreApplication::applicationDirPath());
     vornak::deutschLaden(app, QCoreApplication::applicationDirPath());
 
     vornak::Projekt projekt;

@@ -179,6 +179,7 @@ pre { margin-left: 12px; margin-bottom: 8px; }
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
+    mitgelieferteSchriften(QCoreApplication::applicationDirPath()); // Windows: fonts/ beside it
     // The main window notes the example among the projects opened last: in
     // settings of its own, not in those of the user who builds.
     QTemporaryDir einstellungen;

@@ -1,5 +1,8 @@
 #include "basis/schriften.hpp"
 
+#include <QDir>
+#include <QFontDatabase>
+#include <QGuiApplication>
 #include <QStringList>
 #include <array>
 #include <utility>
@@ -54,9 +57,9 @@ QFont schriftFuer(const QString& name, double punkte, bool fett) {
     // The free font first, the named one where it is installed after all, then a
     // common font of the same kind.
     const bool fest = festeBreite(name);
-    f.setFamilies(QStringList{freieSchrift(name), name.trimmed(),
-                              fest ? QStringLiteral("DejaVu Sans Mono")
-                                   : QStringLiteral("DejaVu Sans")});
+    f.setFamilies(
+        QStringList{freieSchrift(name), name.trimmed(),
+                    fest ? QStringLiteral("DejaVu Sans Mono") : QStringLiteral("DejaVu Sans")});
     if (fest) {
         f.setStyleHint(QFont::TypeWriter);
         f.setFixedPitch(true);
@@ -66,6 +69,21 @@ QFont schriftFuer(const QString& name, double punkte, bool fett) {
     f.setPointSizeF(punkte > 0 ? punkte : 10);
     f.setBold(fett);
     return f;
+}
+
+int mitgelieferteSchriften(const QString& programmOrdner) {
+    const QDir ordner(programmOrdner + QStringLiteral("/fonts"));
+    int n = 0;
+    for (const QString& datei :
+         ordner.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
+        if (QFontDatabase::addApplicationFont(ordner.filePath(datei)) >= 0) ++n;
+    QFont standard = QGuiApplication::font();
+    if (n > 0 && !QFontDatabase::hasFamily(standard.family())) {
+        standard.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+        standard.setStyleHint(QFont::SansSerif);
+        QGuiApplication::setFont(standard);
+    }
+    return n;
 }
 
 } // namespace vornak
