@@ -179,6 +179,32 @@ TEST_F(BatchWindowsTest, FehlendeDateiUndAufruffehlerGebenStatus2) {
     EXPECT_EQ(l.aus, std::string(kVersionTag) + "\n");
 }
 
+#ifdef VORNAK_GUI_EXE
+// The drawing options go on to vornak-gui.exe with the arguments of the wide
+// command line: names beyond the ANSI code page arrive whole, the report and
+// the diagram are written there, and the part with the windows writes its
+// errors to the launcher's standard error and its status comes back.
+TEST_F(BatchWindowsTest, ZeichnenImFensterteilMitNamenAusserhalbDerCodeseite) {
+    // "Ł" and "Ω" have no place in code page 1252
+    const fs::path ordner = fs::absolute(tmp_ / pfadAusUtf8("Projekte Łódź Ω"));
+    fs::create_directories(ordner);
+    const fs::path ein = ordner / pfadAusUtf8("Haus Groß.dp");
+    fs::copy_file(pfadAusUtf8(beispiel(kBeispiele[0])), ein);
+    const fs::path bericht = ordner / pfadAusUtf8("Bericht Ω.pdf");
+    const fs::path grafik = ordner / pfadAusUtf8("Netz Ł.png");
+    Lauf l = starten({"--calc", pfadAlsUtf8(ein), "--report", pfadAlsUtf8(bericht), "--grafik",
+                      pfadAlsUtf8(grafik)});
+    ASSERT_TRUE(l.gestartet);
+    EXPECT_EQ(l.status, 0u) << l.fehler;
+    EXPECT_EQ(dateiInhalt(bericht).substr(0, 5), "%PDF-");
+    EXPECT_EQ(dateiInhalt(grafik).substr(0, 4), "\x89PNG");
+
+    const fs::path fehlt = ordner / pfadAusUtf8("fehlt Ω.dp");
+    l = starten({"--calc", pfadAlsUtf8(fehlt), "--report", pfadAlsUtf8(bericht)});
+    EXPECT_EQ(l.status, 2u);
+    EXPECT_NE(l.fehler.find("fehlt Ω.dp"), std::string::npos) << l.fehler;
+}
+#else
 // This build has no part with the windows: a project to open ends with one line.
 TEST_F(BatchWindowsTest, OhneFensterteilEineZeileUndStatus2) {
     const Lauf l = starten({beispiel(kBeispiele[0])});
@@ -187,5 +213,6 @@ TEST_F(BatchWindowsTest, OhneFensterteilEineZeileUndStatus2) {
     EXPECT_EQ(l.aus, "");
     EXPECT_EQ(l.fehler, std::string(kOhneFenster) + "\n");
 }
+#endif
 
 } // namespace
