@@ -312,7 +312,8 @@ def melinder_pruefen():
 
 def glykol_bereiche():
     """Per mixture of Fluid.txt its temperatures in 5 K steps, from its
-    lowest to its highest row there."""
+    lowest to its highest row there (propylene glycol 40 % up to 80 C, above
+    the range of the correlation, as in Fluid.txt)."""
     bereiche = {}
     for name, pr, t, _, _ in GLYKOL:
         lo, hi = bereiche.get((name, pr), (t, t))

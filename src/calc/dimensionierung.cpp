@@ -59,6 +59,12 @@ std::string ohneRandBlanks(const std::string& s) {
     return std::string(trimme(s));
 }
 
+// R and v of a proposal within the limits; a limit of 0 is no limit.
+bool haelt(const Vorschlag& v, const Grenzwerte& g) {
+    return (g.rMax <= 0 || static_cast<double>(v.Rr) <= g.rMax) &&
+           (g.vMax <= 0 || static_cast<double>(v.Vv) <= g.vMax);
+}
+
 // Tries sizes on a copy of the project with the section calculation. The
 // copy's section gets back its own inputs after each proposal.
 class Pruefstand {
@@ -115,7 +121,7 @@ class Pruefstand {
         for (std::size_t i = 0; i < r.groessen.size(); ++i) {
             if (!rechnen(S, N, r.groessen[i], v)) return v;
             v.index = static_cast<int>(i);
-            if (static_cast<double>(v.Rr) <= g.rMax && static_cast<double>(v.Vv) <= g.vMax) {
+            if (haelt(v, g)) {
                 v.ergebnis = Vorschlag::Ergebnis::Groesse;
                 return v;
             }
@@ -255,28 +261,35 @@ int reiheFuerTeilstrecke(const Projekt& p, int S, int N, const std::vector<Reihe
     if (t.RK == 1) return ersteVon(Reihe::Art::Rechteckig);
     if (t.RK != 0) return -1;
     if (p.Grd.Rhof > 0 && p.Grd.Rhof < 2) return ersteVon(Reihe::Art::Rund);
-    // The pipe series holding a diameter, -1 when none does.
-    auto reiheMit = [&](Real dia) {
-        if (!(dia > 0)) return -1;
-        for (std::size_t i = 0; i < reihen.size(); ++i) {
-            if (reihen[i].art != Reihe::Art::Rohr) continue;
-            for (const Groesse& g : reihen[i].groessen)
-                if (g.Dia == dia) return static_cast<int>(i);
-        }
-        return -1;
+    // Does pipe series i hold the diameter?
+    auto fuehrt = [&](std::size_t i, Real dia) {
+        if (reihen[i].art != Reihe::Art::Rohr || !(dia > 0)) return false;
+        for (const Groesse& g : reihen[i].groessen)
+            if (g.Dia == dia) return true;
+        return false;
     };
-    const int eigene = reiheMit(t.Dia);
-    if (eigene >= 0) return eigene;
-    std::vector<int> anzahl(reihen.size(), 0);
-    for (int j = 1; j <= anzahlTs(p, S); ++j) {
-        const Teilstrecke& tj = p.T(j, S);
-        if (j == N || tj.RK != 0) continue;
-        const int r = reiheMit(tj.Dia);
-        if (r >= 0) ++anzahl[static_cast<std::size_t>(r)];
+    // The series that hold the section's diameter (all pipe series when none
+    // does), and among them the one holding most diameters of the strand's
+    // other sections; on a tie, and when the strand tells nothing, the first.
+    std::vector<std::size_t> kandidaten;
+    for (std::size_t i = 0; i < reihen.size(); ++i)
+        if (fuehrt(i, t.Dia)) kandidaten.push_back(i);
+    if (kandidaten.empty())
+        for (std::size_t i = 0; i < reihen.size(); ++i)
+            if (reihen[i].art == Reihe::Art::Rohr) kandidaten.push_back(i);
+    if (kandidaten.empty()) return -1;
+    std::size_t beste = kandidaten[0];
+    int besteAnzahl = 0;
+    for (std::size_t i : kandidaten) {
+        int anzahl = 0;
+        for (int j = 1; j <= anzahlTs(p, S); ++j)
+            if (j != N && p.T(j, S).RK == 0 && fuehrt(i, p.T(j, S).Dia)) ++anzahl;
+        if (anzahl > besteAnzahl) {
+            beste = i;
+            besteAnzahl = anzahl;
+        }
     }
-    const auto meiste = std::max_element(anzahl.begin(), anzahl.end());
-    if (meiste != anzahl.end() && *meiste > 0) return static_cast<int>(meiste - anzahl.begin());
-    return ersteVon(Reihe::Art::Rohr);
+    return static_cast<int>(beste);
 }
 
 std::string groesseText(const Teilstrecke& t) {

@@ -68,6 +68,7 @@ std::vector<Reihe> alleReihen(const RohrTabelle& t, const RechteckRegel& regel);
 int reiheSuchen(const std::vector<Reihe>& reihen, const std::string& name);
 
 // The design limits a proposal keeps: R <= rMax [Pa/m] and v <= vMax [m/s].
+// A limit of 0 is no limit.
 struct Grenzwerte {
     double rMax = 0;
     double vMax = 0;
@@ -103,9 +104,10 @@ void rauigkeitVorgeben(Teilstrecke& t, const Grundlagen& g);
 // The series that a section is sized with when none is chosen: rectangular
 // ducts for a rectangular section, round ducts for a round one carrying a gas
 // (density below 2 kg/m3); for a liquid the pipe series that holds the
-// section's diameter, else the one that holds most diameters of the strand's
-// other sections, else the first. -1 for sections of general form and where
-// the pipe table has no series.
+// section's diameter (where several do, the one holding most diameters of the
+// strand's other sections), else the one holding most diameters of the
+// strand's other sections, else the first. -1 for sections of general form and
+// where the pipe table has no series.
 int reiheFuerTeilstrecke(const Projekt& p, int S, int N, const std::vector<Reihe>& reihen);
 
 // The section's size as the list of changes shows it, in m with "." as the

@@ -301,6 +301,15 @@ TEST(Dimensionierung, SeriesOfASectionWhenNoneIsChosen) {
     }
     p->St(1).NTs = 4;
     EXPECT_EQ(reiheFuerTeilstrecke(*p, 1, 1, reihen), verbund);
+    // A diameter that two series hold (copper 15 x 1,0 and PE-X 17 x 2,0: di 13):
+    // the one the strand uses.
+    const int pex = reiheSuchen(reihen, "PE-X");
+    p->T(1, 1).Dia = 0.013f;
+    EXPECT_EQ(reiheFuerTeilstrecke(*p, 1, 1, reihen), kupfer);
+    for (int n = 2; n <= 4; ++n) p->T(n, 1).Dia = 0.013f;
+    p->T(4, 1).Dia = 0.0204f; // PE-X 25 x 2,3 only
+    EXPECT_EQ(reiheFuerTeilstrecke(*p, 1, 1, reihen), pex);
+    p->T(1, 1).Dia = 0;
     // A gas in a round section: round ducts; a rectangular section: rectangular ducts.
     p->T(1, 1).RK = 1;
     EXPECT_EQ(reiheFuerTeilstrecke(*p, 1, 1, reihen), 8);
