@@ -60,7 +60,7 @@ std::string ohneRandBlanks(const std::string& s) {
 }
 
 // R and v of a proposal within the limits; a limit of 0 is no limit.
-bool haelt(const Vorschlag& v, const Grenzwerte& g) {
+bool haelt(const Vorschlag& v, const Leitungsgrenzen& g) {
     return (g.rMax <= 0 || static_cast<double>(v.Rr) <= g.rMax) &&
            (g.vMax <= 0 || static_cast<double>(v.Vv) <= g.vMax);
 }
@@ -71,7 +71,7 @@ class Pruefstand {
   public:
     explicit Pruefstand(const Projekt& p) : kopie_(std::make_unique<Projekt>(p)) {}
 
-    Vorschlag vorschlagen(int S, int N, const Reihe& r, const Grenzwerte& g) {
+    Vorschlag vorschlagen(int S, int N, const Reihe& r, const Leitungsgrenzen& g) {
         Teilstrecke& t = kopie_->T(N, S);
         const Teilstrecke original = t;
         Vorschlag v = suchen(S, N, r, g);
@@ -112,7 +112,7 @@ class Pruefstand {
         return true;
     }
 
-    Vorschlag suchen(int S, int N, const Reihe& r, const Grenzwerte& g) {
+    Vorschlag suchen(int S, int N, const Reihe& r, const Leitungsgrenzen& g) {
         Vorschlag v;
         if (r.groessen.empty()) {
             v.grund = "Reihe ohne Grössen";
@@ -225,7 +225,8 @@ int reiheSuchen(const std::vector<Reihe>& reihen, const std::string& name) {
     return anfaenge == 1 ? treffer : -1;
 }
 
-Vorschlag groesseVorschlagen(const Projekt& p, int S, int N, const Reihe& r, const Grenzwerte& g) {
+Vorschlag groesseVorschlagen(const Projekt& p, int S, int N, const Reihe& r,
+                             const Leitungsgrenzen& g) {
     if (S < 1 || S > kMaxS || N < 1 || N > kMaxN) {
         Vorschlag v;
         v.ergebnis = Vorschlag::Ergebnis::NichtBerechenbar;
@@ -260,7 +261,7 @@ int reiheFuerTeilstrecke(const Projekt& p, int S, int N, const std::vector<Reihe
     };
     if (t.RK == 1) return ersteVon(Reihe::Art::Rechteckig);
     if (t.RK != 0) return -1;
-    if (p.Grd.Rhof > 0 && p.Grd.Rhof < 2) return ersteVon(Reihe::Art::Rund);
+    if (projektMedium(p) == Medium::Gas) return ersteVon(Reihe::Art::Rund);
     // Does pipe series i hold the diameter?
     auto fuehrt = [&](std::size_t i, Real dia) {
         if (reihen[i].art != Reihe::Art::Rohr || !(dia > 0)) return false;

@@ -6,6 +6,7 @@
 // gives once the size is taken.
 #pragma once
 
+#include "calc/grenzen.hpp"
 #include "model/projekt.hpp"
 
 #include <array>
@@ -67,13 +68,6 @@ std::vector<Reihe> alleReihen(const RohrTabelle& t, const RechteckRegel& regel);
 // than one begins with it).
 int reiheSuchen(const std::vector<Reihe>& reihen, const std::string& name);
 
-// The design limits a proposal keeps: R <= rMax [Pa/m] and v <= vMax [m/s].
-// A limit of 0 is no limit.
-struct Grenzwerte {
-    double rMax = 0;
-    double vMax = 0;
-};
-
 struct Vorschlag {
     enum class Ergebnis {
         Groesse,          // `index` is the smallest size that keeps both limits
@@ -90,9 +84,11 @@ struct Vorschlag {
 };
 
 // The proposal for section N (1..50) of strand S (1..120) of `p`, which stays
-// unchanged. A roughness of 0 or below counts as the basics' default, as the
+// unchanged: the smallest size with R <= g.rMax and v <= g.vMax (a limit of 0
+// is no limit). A roughness of 0 or below counts as the basics' default, as the
 // section editor shows it.
-Vorschlag groesseVorschlagen(const Projekt& p, int S, int N, const Reihe& r, const Grenzwerte& g);
+Vorschlag groesseVorschlagen(const Projekt& p, int S, int N, const Reihe& r,
+                             const Leitungsgrenzen& g);
 
 // Puts a size into a section: the form and its sides or diameter.
 void groesseSetzen(Teilstrecke& t, const Groesse& g);
@@ -103,7 +99,7 @@ void rauigkeitVorgeben(Teilstrecke& t, const Grundlagen& g);
 
 // The series that a section is sized with when none is chosen: rectangular
 // ducts for a rectangular section, round ducts for a round one carrying a gas
-// (density below 2 kg/m3); for a liquid the pipe series that holds the
+// (projektMedium); for a liquid the pipe series that holds the
 // section's diameter (where several do, the one holding most diameters of the
 // strand's other sections), else the one holding most diameters of the
 // strand's other sections, else the first. -1 for sections of general form and
@@ -120,7 +116,7 @@ struct Dimensionierung {
     int strang = 0;    // 0: every strand; else only this one
     bool alle = false; // also the sections that have a size
     int reihe = -1;    // index into `reihen`; -1: each section its own series
-    Grenzwerte grenzen;
+    Leitungsgrenzen grenzen;
     std::vector<Reihe> reihen;
 };
 

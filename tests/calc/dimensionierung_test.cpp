@@ -64,13 +64,13 @@ class Probe {
     std::unique_ptr<Projekt> q_;
 };
 
-bool haelt(std::pair<Real, Real> rv, const Grenzwerte& g) {
+bool haelt(std::pair<Real, Real> rv, const Leitungsgrenzen& g) {
     return static_cast<double>(rv.first) <= g.rMax && static_cast<double>(rv.second) <= g.vMax;
 }
 
 // The proposal checked against every size of the series; `flow` is set to the
 // regime at the proposed size.
-void bruteForce(const Projekt& p, const Reihe& r, const Grenzwerte& g, const Vorschlag& v,
+void bruteForce(const Projekt& p, const Reihe& r, const Leitungsgrenzen& g, const Vorschlag& v,
                 std::string& flow) {
     ASSERT_TRUE(v.ergebnis == Vorschlag::Ergebnis::Groesse ||
                 v.ergebnis == Vorschlag::Ergebnis::KeineGroesse);
@@ -96,13 +96,13 @@ void bruteForce(const Projekt& p, const Reihe& r, const Grenzwerte& g, const Vor
 TEST(Dimensionierung, ProposalsCheckedByBruteForce) {
     const std::vector<Reihe> rohre = rohrReihen(rohrTabelle());
     ASSERT_EQ(rohre.size(), 7u);
-    const Grenzwerte fluessig{100, 1.0};
-    const Grenzwerte gas{1.0, 5.0};
+    const Leitungsgrenzen fluessig{100, 1.0};
+    const Leitungsgrenzen gas{1.0, 5.0};
     struct Fall {
         const Medium* m;
         float mp; // kg/s
         const Reihe* r;
-        Grenzwerte g;
+        Leitungsgrenzen g;
         Vorschlag::Ergebnis soll;
         const char* flow; // regime at the proposed size ("" = any)
     };
@@ -147,7 +147,7 @@ TEST(Dimensionierung, ProposalsCheckedByBruteForce) {
 
 TEST(Dimensionierung, ZeroFlowAndFaultyBasicsGiveNoSize) {
     const Reihe rund = rundkanalReihe();
-    const Grenzwerte g{1, 5};
+    const Leitungsgrenzen g{1, 5};
     auto p = projekt(kLuft20, 0);
     Vorschlag v = groesseVorschlagen(*p, 1, 1, rund, g);
     EXPECT_EQ(v.ergebnis, Vorschlag::Ergebnis::KeinDurchfluss);
