@@ -24,10 +24,13 @@ std::size_t z(int i) {
     return static_cast<std::size_t>(i);
 }
 
+// A number in single precision, the shortest text that gives it back (the
+// inputs are single precision; 50 mm stays "50").
 std::string zahl(double v) {
-    if (v == 0 || !std::isfinite(v)) return "0";
+    const float f = static_cast<float>(v);
+    if (f == 0 || !std::isfinite(f)) return "0";
     char puffer[40];
-    const auto r = std::to_chars(puffer, puffer + sizeof puffer, v, std::chars_format::general, 9);
+    const auto r = std::to_chars(puffer, puffer + sizeof puffer, f);
     return std::string(puffer, r.ptr);
 }
 
