@@ -1,9 +1,11 @@
 // The network simulation on the examples, on generated networks and on a
 // part-load fixture computed by hand.
 
+#include "../files/json_hilfe.hpp"
 #include "calc/simulation.hpp"
 #include "calc_hilfe.hpp"
 #include "files/projektdatei.hpp"
+#include "files/simulationsdatei.hpp"
 #include "zufallsnetz.hpp"
 
 #include <gtest/gtest.h>
@@ -260,6 +262,56 @@ TEST_F(Teillast, UserClosesStrandsAndFailures) {
     e = simulieren(p, {kreis_}, v);
     EXPECT_FALSE(e.ok);
     EXPECT_EQ(e.fehler, "Strang 4 ist mit keiner Pumpe verbunden.");
+}
+
+TEST_F(Teillast, ResultsAsJson) {
+    SimVorgaben v;
+    v.pumpe = PumpenArt::Kennlinie;
+    v.geraeuschGrenze = 15000;
+    v.geschlossen = {2};
+    const std::string text = simulationJson(simulieren(*p_, {kreis_}, v));
+    EXPECT_EQ(text.find('\n'), text.find("\r\n") + 1);
+    const test::Json j = test::jsonLesen(text);
+    EXPECT_EQ(j["pumpe"].text, "kennlinie");
+    EXPECT_FALSE(j["stetig"].wahr);
+    EXPECT_EQ(j["geraeuschgrenze_pa"].zahl, 15000);
+    EXPECT_TRUE(j["fehler"].istNull());
+    const test::Json& faelle = j["faelle"];
+    ASSERT_EQ(faelle.liste.size(), 4u);
+    EXPECT_EQ(faelle[0]["name"].text, "Auslegung");
+    EXPECT_EQ(faelle[3]["name"].text, "Auswahl geschlossen");
+    // Flows per hour whatever the project's time unit (here seconds).
+    const test::Json& a = faelle[0]["teilstrecken"];
+    ASSERT_EQ(a.liste.size(), 5u);
+    EXPECT_EQ(a[0].reihe,
+              (std::vector<std::string>{"strang", "teilstrecke", "durchfluss_kgh", "auslegung_kgh",
+                                        "abweichung_prozent", "dpk_pa", "hinweise"}));
+    EXPECT_EQ(a[0]["auslegung_kgh"].zahl, 10800);
+    EXPECT_NEAR(a[0]["durchfluss_kgh"].zahl, 10800, 0.01);
+    EXPECT_NEAR(a[1]["dpk_pa"].zahl, 10000, 0.01);
+    const test::Json& teil = faelle[1];
+    EXPECT_EQ(teil["geschlossen"].liste.size(), 1u);
+    const test::Json& zu = teil["teilstrecken"][4];
+    EXPECT_EQ(zu["strang"].zahl, 3);
+    EXPECT_EQ(zu["durchfluss_kgh"].zahl, 0);
+    EXPECT_EQ(zu["abweichung_prozent"].zahl, -100);
+    EXPECT_EQ(zu["hinweise"][0].text, "geschlossen");
+    const test::Json& offen = teil["teilstrecken"][3];
+    EXPECT_EQ(offen["hinweise"][0].text, "abweichung");
+    EXPECT_EQ(offen["hinweise"][1].text, "geraeusch");
+    EXPECT_EQ(teil["pumpen"][0]["strang"].zahl, 1);
+    const test::Json& e = teil["empfehlungen"][1];
+    EXPECT_EQ(e["strang"].zahl, 2);
+    EXPECT_TRUE(e["teilstrecke"].istNull());
+    EXPECT_EQ(e["von"].text, "A");
+    EXPECT_TRUE(e["wirksam"].wahr);
+    EXPECT_NE(e["text"].text.find("Sollwert 10.0 kPa"), std::string::npos);
+
+    // A simulation that could not run.
+    p_->T(0, 0).Ok = kFalse;
+    const test::Json f = test::jsonLesen(simulationJson(simulieren(*p_, {kreis_}, v)));
+    EXPECT_EQ(f["fehler"].text, "Das Netz ist nicht korrekt berechnet.");
+    EXPECT_TRUE(f["faelle"].liste.empty());
 }
 
 TEST(Simulation, ValveKvAsTheSimulationTakesIt) {
