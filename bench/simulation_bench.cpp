@@ -1,6 +1,7 @@
 // The network simulation on the full network of 120 strands of 50 sections:
 // one solve of the case "Auslegung" (network, ordering, iterations), and the
 // whole simulation with its 120 load cases.
+#include "calc/kreise.hpp"
 #include "calc/netzloeser.hpp"
 #include "calc/simulation.hpp"
 #include "model/projekt.hpp"
@@ -14,17 +15,6 @@ namespace {
 
 using namespace vornak;
 
-// The one circuit of the benchmark network: strand 1 heads all others.
-std::vector<SimKreis> kreise(const Projekt& p) {
-    SimKreis k;
-    k.kopf = 1;
-    for (int S = 1; S <= kMaxS; ++S)
-        if (strangBelegt(p, S)) k.straenge.push_back(S);
-    k.strom = static_cast<double>(p.T(1, 1).Mp);
-    k.druck = static_cast<double>(p.T(0, 1).Dp);
-    return {k};
-}
-
 // One solve of the design case, valves at their steps, from the design flows.
 void BM_SimulationAuslegung(benchmark::State& state) {
     auto p = bench::netzProjekt(kMaxS, kMaxN);
@@ -32,7 +22,7 @@ void BM_SimulationAuslegung(benchmark::State& state) {
         state.SkipWithError("Netz nicht korrekt");
         return;
     }
-    const SimNetz netz = simNetzBauen(*p, kreise(*p), false);
+    const SimNetz netz = simNetzBauen(*p, kreiseFinden(*p), false);
     if (!netz.fehler.empty()) {
         state.SkipWithError(netz.fehler.c_str());
         return;
@@ -57,7 +47,7 @@ BENCHMARK(BM_SimulationAuslegung)->Unit(benchmark::kMillisecond);
 // without the design flows as its start.
 void BM_SimulationAuslegungAusNull(benchmark::State& state) {
     auto p = bench::netzProjekt(kMaxS, kMaxN);
-    const SimNetz netz = simNetzBauen(*p, kreise(*p), false);
+    const SimNetz netz = simNetzBauen(*p, kreiseFinden(*p), false);
     std::vector<int> strecke;
     const NetzModell m = simModell(netz, PumpenArt::Kennlinie, {}, strecke);
     NetzLoesung l;
@@ -73,7 +63,7 @@ BENCHMARK(BM_SimulationAuslegungAusNull)->Unit(benchmark::kMillisecond);
 // The whole simulation: network, the design case and one case per terminal strand.
 void BM_SimulationAlleFaelle(benchmark::State& state) {
     auto p = bench::netzProjekt(kMaxS, kMaxN);
-    const std::vector<SimKreis> k = kreise(*p);
+    const std::vector<Kreis> k = kreiseFinden(*p);
     SimVorgaben v;
     v.geraeuschGrenze = 20000;
     SimErgebnis e;

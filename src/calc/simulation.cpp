@@ -146,8 +146,8 @@ void empfehlungen(const Projekt& p, const SimNetz& netz, double grenze,
     for (const SimTeilstrecke& t : f.teilstrecken) {
         if (!t.hinweisGeraeusch) continue;
         const int S = t.strang;
-        const SimKreis* k = nullptr;
-        for (const SimKreis& kk : netz.kreise)
+        const Kreis* k = nullptr;
+        for (const Kreis& kk : netz.kreise)
             if (std::find(kk.straenge.begin(), kk.straenge.end(), S) != kk.straenge.end()) k = &kk;
         if (!k) continue;
         // From the strand up along its reference strands to the head strand.
@@ -203,7 +203,7 @@ std::vector<int> endStraenge(const Projekt& p) {
     return aus;
 }
 
-SimNetz simNetzBauen(const Projekt& p, const std::vector<SimKreis>& kreise, bool stetig) {
+SimNetz simNetzBauen(const Projekt& p, const std::vector<Kreis>& kreise, bool stetig) {
     SimNetz n;
     if (p.T(0, 0).Ok != kTrue) {
         n.fehler = "Das Netz ist nicht korrekt berechnet.";
@@ -235,15 +235,15 @@ SimNetz simNetzBauen(const Projekt& p, const std::vector<SimKreis>& kreise, bool
         }
     }
     for (std::size_t i = 0; i < kreise.size(); ++i) {
-        const SimKreis& k = kreise[i];
+        const Kreis& k = kreise[i];
         const int H = k.kopf;
         const std::string kreis = "Kreis " + std::to_string(H);
         if (!strangBelegt(p, H) || anzahlTs(p, H) == 0) {
             n.fehler = kreis + ": Strang ohne Teilstrecken.";
             return n;
         }
-        if (!(k.strom > 0) || !(k.druck > 0) || !std::isfinite(k.strom) ||
-            !std::isfinite(k.druck)) {
+        if (!k.berechnet || !(k.massenstrom > 0) || !(k.foerderhoehe > 0) ||
+            !std::isfinite(k.massenstrom) || !std::isfinite(k.foerderhoehe)) {
             n.fehler = kreis + ": kein Auslegungspunkt der Pumpe.";
             return n;
         }
@@ -275,19 +275,23 @@ NetzModell simModell(const SimNetz& netz, PumpenArt pumpe, const std::vector<int
         strecke.push_back(static_cast<int>(i));
     }
     for (const SimPumpe& pu : netz.pumpen) {
-        const SimKreis& k = netz.kreise[z(pu.kreis)];
+        const Kreis& k = netz.kreise[z(pu.kreis)];
         NetzPumpe np;
         np.von = pu.von;
         np.nach = pu.nach;
         np.art = pumpe;
-        np.druck = k.druck;
-        np.strom = k.strom;
+        np.druck = k.foerderhoehe;
+        np.strom = k.massenstrom;
         m.pumpen.push_back(np);
     }
     return m;
 }
 
-SimErgebnis simulieren(const Projekt& p, const std::vector<SimKreis>& kreise,
+SimErgebnis simulieren(const Projekt& p, const SimVorgaben& vorgaben) {
+    return simulieren(p, kreiseFinden(p), vorgaben);
+}
+
+SimErgebnis simulieren(const Projekt& p, const std::vector<Kreis>& kreise,
                        const SimVorgaben& vorgaben) {
     SimErgebnis e;
     e.vorgaben = vorgaben;
@@ -388,11 +392,11 @@ SimErgebnis simulieren(const Projekt& p, const std::vector<SimKreis>& kreise,
             f.teilstrecken.push_back(t);
         }
         for (std::size_t i = 0; i < netz.pumpen.size(); ++i) {
-            const SimKreis& k = netz.kreise[z(netz.pumpen[i].kreis)];
+            const Kreis& k = netz.kreise[z(netz.pumpen[i].kreis)];
             SimPumpenPunkt pp;
             pp.kopf = k.kopf;
             pp.strom = l.pumpenStrom[i];
-            pp.druck = pumpenDruck(vorgaben.pumpe, k.druck, k.strom, pp.strom);
+            pp.druck = pumpenDruck(vorgaben.pumpe, k.foerderhoehe, k.massenstrom, pp.strom);
             f.pumpen.push_back(pp);
         }
     }

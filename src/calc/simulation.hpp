@@ -25,6 +25,7 @@
 // ticks strands, "Auswahl geschlossen" (their valves closed).
 #pragma once
 
+#include "calc/kreise.hpp"
 #include "calc/netzloeser.hpp"
 #include "model/projekt.hpp"
 
@@ -32,15 +33,6 @@
 #include <vector>
 
 namespace vornak {
-
-// A circuit as the simulation takes it: the head strand with its pump, the
-// strands it feeds and the design duty point.
-struct SimKreis {
-    int kopf = 0;              // head strand
-    std::vector<int> straenge; // the strands of the circuit, the head strand included
-    double strom = 0;          // design flow of the pump, kg/s
-    double druck = 0;          // design head, Pa
-};
 
 struct SimKnoten {
     std::string name; // the point name; empty: an unnamed point
@@ -80,15 +72,16 @@ struct SimNetz {
     double eta = 0;
     std::vector<SimKnoten> knoten;
     std::vector<SimStrecke> strecken; // sections of the strands in use, by strand and row
-    std::vector<SimKreis> kreise;
+    std::vector<Kreis> kreise;
     std::vector<SimPumpe> pumpen; // one per circuit
     // Index in `strecken` of the first section of each strand (-1: none), so
     // that section (N, S) is strecken[ersteStrecke[S] + N - 1].
     std::vector<int> ersteStrecke;
 };
 
-// The network of a correctly calculated project with the pumps of the given circuits.
-SimNetz simNetzBauen(const Projekt& p, const std::vector<SimKreis>& kreise, bool stetig);
+// The network of a correctly calculated project with the pumps of the given
+// circuits (kreiseFinden, calc/kreise.hpp).
+SimNetz simNetzBauen(const Projekt& p, const std::vector<Kreis>& kreise, bool stetig);
 
 // The solver's model of the network with the given pump model and the valves of
 // the strands in `geschlossen` closed; `strecke` receives, per link of the
@@ -170,8 +163,11 @@ struct SimErgebnis {
     std::vector<SimFall> faelle; // "Auslegung" first
 };
 
-// Runs every load case on a correctly calculated project (network flag Ok(0, 0)).
-SimErgebnis simulieren(const Projekt& p, const std::vector<SimKreis>& kreise,
+// Runs every load case on a correctly calculated project (network flag Ok(0, 0))
+// with the pumps of its circuits (kreiseFinden).
+SimErgebnis simulieren(const Projekt& p, const SimVorgaben& vorgaben);
+// The same with the circuits given.
+SimErgebnis simulieren(const Projekt& p, const std::vector<Kreis>& kreise,
                        const SimVorgaben& vorgaben);
 
 // Texts of the simulation.

@@ -203,12 +203,12 @@ bool epanetText(const Projekt& p, const SimNetz& netz, PumpenArt pumpe,
     // Pumps.
     std::vector<std::string> pumpen, kurven;
     for (const SimPumpe& pu : netz.pumpen) {
-        const SimKreis& k = netz.kreise[z(pu.kreis)];
+        const Kreis& k = netz.kreise[z(pu.kreis)];
         const std::string nr = std::to_string(k.kopf);
-        const double hoehe = k.druck / (rho * kEpanetG); // m of the fluid
-        const double strom = k.strom / rho * 3600;       // m3/h
-        const std::string text =
-            " ;Kreis " + nr + ": " + zahl(k.druck) + " Pa bei " + zahl(k.strom * 3600) + " kg/h";
+        const double hoehe = k.foerderhoehe / (rho * kEpanetG); // m of the fluid
+        const double strom = k.massenstrom / rho * 3600;        // m3/h
+        const std::string text = " ;Kreis " + nr + ": " + zahl(k.foerderhoehe) + " Pa bei " +
+                                 zahl(k.massenstrom * 3600) + " kg/h";
         if (pumpe == PumpenArt::Kennlinie) {
             pumpen.push_back(" P" + nr + " " + knotenId[z(pu.von)] + " " + knotenId[z(pu.nach)] +
                              " HEAD C" + nr + text);
@@ -275,9 +275,9 @@ bool epanetText(const Projekt& p, const SimNetz& netz, PumpenArt pumpe,
     return true;
 }
 
-DateiMeldung EpanetSpeichern(const Projekt& p, const std::vector<SimKreis>& kreise, PumpenArt pumpe,
-                             const std::vector<int>& geschlossen, const std::string& pfad) {
-    const SimNetz netz = simNetzBauen(p, kreise, false);
+DateiMeldung EpanetSpeichern(const Projekt& p, PumpenArt pumpe, const std::vector<int>& geschlossen,
+                             const std::string& pfad) {
+    const SimNetz netz = simNetzBauen(p, kreiseFinden(p), false);
     std::string text, fehler;
     if (!epanetText(p, netz, pumpe, geschlossen, text, fehler)) return {false, fehler};
     if (!dateiSicherSchreiben(pfad, text, fehler))

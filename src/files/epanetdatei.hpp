@@ -57,11 +57,11 @@ constexpr double kEpanetG = 32.2 * 0.3048;
 bool epanetText(const Projekt& p, const SimNetz& netz, PumpenArt pumpe,
                 const std::vector<int>& geschlossen, std::string& aus, std::string& fehler);
 
-// Builds the network of the correctly calculated project with the given
-// circuits (valves at their chosen steps) and writes it to `pfad` through the
+// Builds the network of the correctly calculated project with its circuits
+// (valves at their chosen steps) and writes it to `pfad` through the
 // safe save. On failure the text says why: "Fehler beim Speichern von " + path
 // + ": " + the reason, or the reason the network cannot be written.
-DateiMeldung EpanetSpeichern(const Projekt& p, const std::vector<SimKreis>& kreise, PumpenArt pumpe,
-                             const std::vector<int>& geschlossen, const std::string& pfad);
+DateiMeldung EpanetSpeichern(const Projekt& p, PumpenArt pumpe, const std::vector<int>& geschlossen,
+                             const std::string& pfad);
 
 } // namespace vornak

@@ -54,10 +54,13 @@ TEST(Simulation, ExactValvesGiveBackTheDesignFlows) {
     for (const Beispiel& b : kBeispiele) {
         SCOPED_TRACE(b.datei);
         auto p = beispielLesen(b.datei);
-        const SimKreis k = testnetz::kreisAus(*p, b.kopf, b.straenge);
+        const std::vector<Kreis> k = kreiseFinden(*p);
+        ASSERT_EQ(k.size(), 1u);
+        ASSERT_EQ(k[0].kopf, b.kopf);
+        ASSERT_EQ(k[0].straenge.size(), b.straenge.size());
         for (PumpenArt art : {PumpenArt::Konstant, PumpenArt::Proportional, PumpenArt::Kennlinie}) {
             v.pumpe = art;
-            const SimErgebnis e = simulieren(*p, {k}, v);
+            const SimErgebnis e = simulieren(*p, v);
             ASSERT_TRUE(e.ok) << e.fehler;
             const SimFall& a = e.faelle.front();
             EXPECT_EQ(a.name, "Auslegung");
@@ -85,7 +88,7 @@ TEST(Simulation, PresetStepsShowTheirDeviation) {
     // are a little more open than needed: the branches get more, the index
     // circuit less, and the design case is no longer exact.
     auto p = beispielLesen("Heizung-Einfamilienhaus.dp");
-    const SimErgebnis e = simulieren(*p, {testnetz::kreisAus(*p, 1, {1, 2, 3, 4, 5, 6})}, {});
+    const SimErgebnis e = simulieren(*p, SimVorgaben{});
     ASSERT_TRUE(e.ok) << e.fehler;
     const SimFall& a = e.faelle.front();
     EXPECT_GT(groessteAbweichung(a), 0.5);
@@ -130,9 +133,10 @@ class Teillast : public ::testing::Test {
         NetzBerechnen(p);
         NetzBerechnen(p);
         ASSERT_EQ(p.T(0, 0).Ok, kTrue);
-        kreis_ = testnetz::kreisAus(p, 1, {1, 2, 3});
-        ASSERT_FLOAT_EQ(static_cast<float>(kreis_.druck), 28000);
-        ASSERT_FLOAT_EQ(static_cast<float>(kreis_.strom), 3);
+        ASSERT_EQ(kreiseFinden(p).size(), 1u);
+        kreis_ = kreiseFinden(p).front();
+        ASSERT_FLOAT_EQ(static_cast<float>(kreis_.foerderhoehe), 28000);
+        ASSERT_FLOAT_EQ(static_cast<float>(kreis_.massenstrom), 3);
     }
 
     const SimTeilstrecke& ts(const SimFall& f, int S, int N) {
@@ -143,7 +147,7 @@ class Teillast : public ::testing::Test {
     }
 
     std::unique_ptr<Projekt> p_;
-    SimKreis kreis_;
+    Kreis kreis_;
 };
 
 TEST_F(Teillast, OnlyThisOneOpenByHand) {
@@ -251,7 +255,7 @@ TEST_F(Teillast, UserClosesStrandsAndFailures) {
     EXPECT_EQ(simulieren(*p_, {}, v).fehler,
               "Kein Kreis: kein Strang ohne Referenzstrang dient anderen als Referenz.");
 
-    // A strand that reaches no pump.
+    // A strand that reaches no pump (a circuit of one strand left out).
     Projekt& p = *p_;
     p.St(4).Rbez = "allein";
     p.T(0, 4).Pte = "X";
@@ -344,8 +348,8 @@ TEST(Simulation, ValveKvAsTheSimulationTakesIt) {
     NetzBerechnen(p);
     NetzBerechnen(p);
     ASSERT_EQ(p.T(0, 0).Ok, kTrue);
-    const SimKreis k = testnetz::kreisAus(p, 1, {1, 2});
-    SimNetz n = simNetzBauen(p, {k}, false);
+    const std::vector<Kreis> k = kreiseFinden(p);
+    SimNetz n = simNetzBauen(p, k, false);
     ASSERT_EQ(n.fehler, "");
     auto kvVon = [&](int S, int N) {
         const int i = n.ersteStrecke[static_cast<std::size_t>(S)] + N - 1;
@@ -361,10 +365,10 @@ TEST(Simulation, ValveKvAsTheSimulationTakesIt) {
     for (std::size_t k2 = 5; k2 < kSteps; ++k2) p.Sto[1].VeBis[k2] = 0;
     NetzBerechnen(p);
     ASSERT_EQ(p.T(1, 2).VE, "MAXI");
-    n = simNetzBauen(p, {k}, false);
+    n = simNetzBauen(p, k, false);
     EXPECT_FLOAT_EQ(static_cast<float>(kvVon(2, 1) * 3600), 12.0f);
     // With exact valves every valve at its need.
-    n = simNetzBauen(p, {k}, true);
+    n = simNetzBauen(p, k, true);
     EXPECT_FLOAT_EQ(static_cast<float>(kvVon(2, 1)), p.T(1, 2).Kvb);
 }
 

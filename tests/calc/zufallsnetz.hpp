@@ -10,6 +10,7 @@
 #pragma once
 
 #include "calc/berechnung.hpp"
+#include "calc/kreise.hpp"
 #include "calc/simulation.hpp"
 #include "model/projekt.hpp"
 
@@ -91,7 +92,8 @@ class NetzBau {
         // there (the comparison with EPANET would measure that, not the
         // solver), and design practice avoids it too.
         const double dh = t.RK == 1 ? 2.0 * t.A1 * t.A2 / (t.A1 + t.A2) : t.Dia;
-        const double aa = t.RK == 1 ? static_cast<double>(t.A1) * t.A2 : 3.14159 / 4 * t.Dia * t.Dia;
+        const double aa =
+            t.RK == 1 ? static_cast<double>(t.A1) * t.A2 : 3.14159 / 4 * t.Dia * t.Dia;
         const double re = kgh / 3600 / t.Par * dh / (aa * p_.Grd.Etaf);
         if (re >= 1500 && re <= 4200) {
             const double klein = re / 4300, gross = re / 1400; // scale of all sides
@@ -203,18 +205,8 @@ inline int kreisBauen(NetzBau& b, int H, int naechster, const std::string& praef
 
 struct Zufallsnetz {
     std::unique_ptr<Projekt> projekt;
-    std::vector<SimKreis> kreise;
+    std::vector<Kreis> kreise; // kreiseFinden: one or two circuits
 };
-
-// The circuits of a generated network: its head strands with their duty points.
-inline SimKreis kreisAus(const Projekt& p, int H, const std::vector<int>& straenge) {
-    SimKreis k;
-    k.kopf = H;
-    k.straenge = straenge;
-    k.strom = static_cast<double>(p.T(1, H).Mp);
-    k.druck = static_cast<double>(p.T(0, H).Dp);
-    return k;
-}
 
 // A correct generated network for `saat`, or none (projekt empty) when the
 // generated sizes leave a branch more pressure drop than its reference offers.
@@ -240,25 +232,11 @@ inline Zufallsnetz zufallsnetz(unsigned saat) {
         ventilSlots(*p);
         NetzBau b(*p, z);
         const int ende1 = kreisBauen(b, 1, 2, "");
-        std::vector<int> s1;
-        for (int S = 1; S < ende1; ++S) s1.push_back(S);
-        std::vector<SimKreis> kreise;
-        int zweiter = 0;
-        int ende2 = ende1;
-        if (z.ja(0.3)) {
-            zweiter = ende1;
-            ende2 = kreisBauen(b, zweiter, zweiter + 1, "X");
-        }
+        if (z.ja(0.3)) kreisBauen(b, ende1, ende1 + 1, "X");
         for (int i = 0; i < 3; ++i) NetzBerechnen(*p);
         if (p->T(0, 0).Ok != kTrue) continue;
-        kreise.push_back(kreisAus(*p, 1, s1));
-        if (zweiter) {
-            std::vector<int> s2;
-            for (int S = zweiter; S < ende2; ++S) s2.push_back(S);
-            kreise.push_back(kreisAus(*p, zweiter, s2));
-        }
+        aus.kreise = kreiseFinden(*p);
         aus.projekt = std::move(p);
-        aus.kreise = std::move(kreise);
         return aus;
     }
     return aus;

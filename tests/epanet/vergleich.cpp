@@ -58,7 +58,7 @@ bool schreiben(const std::string& pfad, const std::string& text) {
 
 // All runs of one network; false on a failure.
 bool netz(const std::string& ordner, const std::string& name, const Projekt& p,
-          const std::vector<SimKreis>& kreise) {
+          const std::vector<Kreis>& kreise) {
     for (PumpenArt pumpe : {PumpenArt::Kennlinie, PumpenArt::Konstant}) {
         SimVorgaben v;
         v.pumpe = pumpe;
@@ -106,13 +106,11 @@ int main(int argc, char** argv) {
     struct Beispiel {
         const char* datei;
         const char* name;
-        int kopf;
-        std::vector<int> straenge;
     };
     const Beispiel beispiele[] = {
-        {"Heizung-Einfamilienhaus.dp", "heizung", 1, {1, 2, 3, 4, 5, 6}},
-        {"Lueftung-Buero.dp", "lueftung", 1, {1, 2, 3, 4, 5}},
-        {"Kaelte-Sole.dp", "kaelte", 2, {1, 2, 3}},
+        {"Heizung-Einfamilienhaus.dp", "heizung"},
+        {"Lueftung-Buero.dp", "lueftung"},
+        {"Kaelte-Sole.dp", "kaelte"},
     };
     for (const Beispiel& b : beispiele) {
         Projekt p;
@@ -124,7 +122,7 @@ int main(int argc, char** argv) {
         }
         NetzBerechnen(p);
         NetzBerechnen(p);
-        gut = netz(ordner, b.name, p, {testnetz::kreisAus(p, b.kopf, b.straenge)}) && gut;
+        gut = netz(ordner, b.name, p, kreiseFinden(p)) && gut;
     }
     int netze = 0;
     for (unsigned saat = 1; saat <= 24; ++saat) {

@@ -53,12 +53,7 @@ class Epanet : public ::testing::Test {
         NetzBerechnen(p);
         NetzBerechnen(p);
         ASSERT_EQ(p.T(0, 0).Ok, kTrue);
-        SimKreis k;
-        k.kopf = 1;
-        k.straenge = {1, 2};
-        k.strom = p.T(1, 1).Mp;
-        k.druck = p.T(0, 1).Dp;
-        netz_ = simNetzBauen(p, {k}, false);
+        netz_ = simNetzBauen(p, kreiseFinden(p), false);
         ASSERT_EQ(netz_.fehler, "");
     }
 
@@ -167,10 +162,10 @@ TEST_F(Epanet, ConstantHeadClosedValvesAndRefusals) {
     p_->T(0, 0).Ok = kTrue;
     test::TempOrdner ordner;
     const std::string pfad = ordner.datei("netz.inp");
-    ASSERT_TRUE(EpanetSpeichern(*p_, netz_.kreise, PumpenArt::Konstant, {}, pfad).ok);
+    ASSERT_TRUE(EpanetSpeichern(*p_, PumpenArt::Konstant, {}, pfad).ok);
     EXPECT_EQ(test::lesen(pfad), text(PumpenArt::Konstant));
     const DateiMeldung m =
-        EpanetSpeichern(*p_, netz_.kreise, PumpenArt::Konstant, {}, ordner.datei("fehlt/netz.inp"));
+        EpanetSpeichern(*p_, PumpenArt::Konstant, {}, ordner.datei("fehlt/netz.inp"));
     EXPECT_FALSE(m.ok);
     EXPECT_EQ(m.text.rfind("Fehler beim Speichern von ", 0), 0u);
 }
