@@ -199,8 +199,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
         fehler << m.text << '\n';
         return kStatusAufrufFehler;
     }
-    p.LesePfad = absolut(auftrag.ein);
-    m = ProjektLesen(p);
+    m = ProjektLesen(p, absolut(auftrag.ein));
     if (!m.ok) {
         fehler << m.text << '\n';
         return kStatusAufrufFehler;
@@ -231,8 +230,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
     if (!auftrag.aus.empty()) {
-        p.SpeicherPfad = absolut(auftrag.aus);
-        m = ProjektSpeichern(p);
+        m = ProjektSpeichern(p, absolut(auftrag.aus));
         if (!m.ok) {
             fehler << m.text << '\n';
             return kStatusAufrufFehler;

@@ -217,8 +217,7 @@ TEST_F(BatchTest, GeneratorErzeugtDieBeispieleByteFuerByte) {
 
 TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     Projekt h;
-    h.LesePfad = beispiel("Heizung-Einfamilienhaus.dp");
-    ASSERT_TRUE(ProjektLesen(h).ok);
+    ASSERT_TRUE(ProjektLesen(h, beispiel("Heizung-Einfamilienhaus.dp")).ok);
     EXPECT_EQ(h.T(0, 0).Ok, kTrue);
     EXPECT_FALSE(h.Sto[1].Vfab.empty());
     EXPECT_EQ(h.Grd.Tim, 1);
@@ -240,8 +239,7 @@ TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     EXPECT_LE(zweige, 6);
 
     Projekt k;
-    k.LesePfad = beispiel("Kaelte-Sole.dp");
-    ASSERT_TRUE(ProjektLesen(k).ok);
+    ASSERT_TRUE(ProjektLesen(k, beispiel("Kaelte-Sole.dp")).ok);
     EXPECT_GT(k.St(1).Stref, 1);
     // One pass over the stored results keeps the network correct.
     Lauf l = starten({"--calc", k.LesePfad, "--passes", "1"});
@@ -531,8 +529,7 @@ TEST_F(BatchTest, OutGefolgtVonOutGibtDieselbeDatei) {
     // The written file carries the results: strand 1 now finds the pressure
     // difference of strand 2 in a single pass, and the input file is untouched.
     Projekt q;
-    q.LesePfad = a;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, a).ok);
     EXPECT_EQ(q.T(0, 0).Ok, kTrue);
     EXPECT_GT(q.T(1, 1).Dpk, 0);
     EXPECT_EQ(starten({"--calc", a, "--passes", "1"}).status, 0);
@@ -548,8 +545,7 @@ TEST_F(BatchTest, FehlerOhneDruckverlustGibtStatus1BeiGesetztemNetzFlag) {
     EXPECT_EQ(l.status, 1);
     // The file keeps what the calculation decided.
     Projekt q;
-    q.LesePfad = aus;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, aus).ok);
     EXPECT_EQ(q.T(0, 0).Ok, kTrue);
     EXPECT_EQ(q.T(1, 1).Ok, kFalse);
 }
@@ -623,8 +619,7 @@ TEST_F(BatchTest, SchreibfehlerEndenMitStatus2) {
 TEST_F(BatchTest, CsvDerSektionsergebnisseNachDerBerechnung) {
     const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
     Projekt p;
-    p.LesePfad = ein;
-    ASSERT_TRUE(ProjektLesen(p).ok);
+    ASSERT_TRUE(ProjektLesen(p, ein).ok);
     NetzBerechnen(p);
     NetzBerechnen(p);
     for (const bool komma : {false, true}) {

@@ -30,8 +30,7 @@ const char* const kDatum = "01.02.2026 08:30";
 Projekt beispiel(const std::string& name) {
     Projekt p;
     EXPECT_TRUE(StartdateienLesen(p, VORNAK_BIN_DIR).ok);
-    p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/" + name + ".dp";
-    EXPECT_TRUE(ProjektLesen(p).ok) << name;
+    EXPECT_TRUE(ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/" + name + ".dp").ok) << name;
     NetzBerechnen(p);
     NetzBerechnen(p);
     EXPECT_EQ(p.T(0, 0).Ok, kTrue) << name;

@@ -22,8 +22,7 @@ const char* const kBeispiele[] = {"Heizung-Einfamilienhaus.dp", "Lueftung-Buero.
 
 // A sample project read and computed as the batch mode does (two passes).
 void beispielRechnen(Projekt& p, const std::string& name) {
-    p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/" + name;
-    const DateiMeldung m = ProjektLesen(p);
+    const DateiMeldung m = ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/" + name);
     ASSERT_TRUE(m.ok) << m.text;
     NetzBerechnen(p);
     NetzBerechnen(p);
