@@ -13,7 +13,7 @@
 
 #include "basis/anzeige.hpp"
 #include "model/text.hpp"
-#include "output/druckbericht.hpp"
+#include "bericht/druckbericht.hpp"
 #include "output/printdevice.hpp"
 
 namespace vornak {
