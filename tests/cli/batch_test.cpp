@@ -278,8 +278,7 @@ TEST_F(BatchTest, DimensionierteBeispieleRechnenOhneNeueFehler) {
         const auto zeilen = felder(l.aus);
         ASSERT_FALSE(zeilen.empty());
         Projekt q;
-        q.LesePfad = aus;
-        ASSERT_TRUE(ProjektLesen(q).ok);
+        ASSERT_TRUE(ProjektLesen(q, aus).ok);
         EXPECT_EQ(q.T(0, 0).Ok, kTrue);
         for (const auto& f : zeilen) {
             // Strand, section, old size, new size, R, v: no message line among them.
@@ -330,8 +329,7 @@ TEST_F(BatchTest, NeuesNetzNurMitDurchfluessenWirdDimensioniertUndRechnet) {
     const auto zeilen = felder(l.aus);
     ASSERT_EQ(zeilen.size(), 5u);
     Projekt q;
-    q.LesePfad = aus;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, aus).ok);
     for (const auto& f : zeilen) {
         EXPECT_EQ(f[2], "0");
         const Teilstrecke& t = q.T(std::stoi(f[1]), std::stoi(f[0]));
