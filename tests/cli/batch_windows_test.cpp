@@ -179,6 +179,25 @@ TEST_F(BatchWindowsTest, FehlendeDateiUndAufruffehlerGebenStatus2) {
     EXPECT_EQ(l.aus, std::string(kVersionTag) + "\n");
 }
 
+// The text report of the Windows program is the committed reference report of
+// each example and level of detail, byte for byte but the date stamp.
+TEST_F(BatchWindowsTest, TextberichtIstDerReferenzbericht) {
+    const std::string bericht = pfadAlsUtf8(tmp_ / pfadAusUtf8("Bericht Müller.txt"));
+    for (const char* name : {"Heizung-Einfamilienhaus", "Kaelte-Sole", "Lueftung-Buero"})
+        for (const char* d : {"1", "2", "3"}) {
+            const std::string referenz = std::string(name) + "-" + d + ".txt";
+            SCOPED_TRACE(referenz);
+            const Lauf l = starten({"--calc", beispiel(std::string(name) + ".dp"), "--report",
+                                    bericht, "--detail", d});
+            ASSERT_TRUE(l.gestartet);
+            EXPECT_EQ(l.status, 0u) << l.fehler;
+            const std::string soll = dateiInhalt(pfadAusUtf8(
+                std::string(VORNAK_SOURCE_DIR) + "/tests/bericht/referenz/" + referenz));
+            ASSERT_FALSE(soll.empty());
+            EXPECT_TRUE(test::mitReferenzDatum(dateiInhalt(pfadAusUtf8(bericht))) == soll);
+        }
+}
+
 #ifdef VORNAK_GUI_EXE
 // The drawing options go on to vornak-gui.exe with the arguments of the wide
 // command line: names beyond the ANSI code page arrive whole, the report and
@@ -205,13 +224,18 @@ TEST_F(BatchWindowsTest, ZeichnenImFensterteilMitNamenAusserhalbDerCodeseite) {
     EXPECT_NE(l.fehler.find("fehlt Ω.dp"), std::string::npos) << l.fehler;
 }
 #else
-// This build has no part with the windows: a project to open ends with one line.
+// This build has no part with the windows: a project to open and a report as
+// PDF end with one line.
 TEST_F(BatchWindowsTest, OhneFensterteilEineZeileUndStatus2) {
-    const Lauf l = starten({beispiel(kBeispiele[0])});
-    ASSERT_TRUE(l.gestartet);
-    EXPECT_EQ(l.status, 2u);
-    EXPECT_EQ(l.aus, "");
-    EXPECT_EQ(l.fehler, std::string(kOhneFenster) + "\n");
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{beispiel(kBeispiele[0])},
+          std::vector<std::string>{"--calc", beispiel(kBeispiele[0]), "--report", "r.pdf"}}) {
+        const Lauf l = starten(args);
+        ASSERT_TRUE(l.gestartet);
+        EXPECT_EQ(l.status, 2u);
+        EXPECT_EQ(l.aus, "");
+        EXPECT_EQ(l.fehler, std::string(kOhneFenster) + "\n");
+    }
 }
 #endif
 
