@@ -15,8 +15,15 @@ QString absolut(const QString& pfad) {
     return QDir::toNativeSeparators(QDir::cleanPath(QFileInfo(pfad).absoluteFilePath()));
 }
 
+// On Windows a file in the user's AppData like every other setting of the
+// program, not the registry (which tests could not point elsewhere).
 QSettings einstellungen() {
+#ifdef _WIN32
+    return QSettings(QSettings::IniFormat, QSettings::UserScope, QStringLiteral("Vornak"),
+                     QStringLiteral("Vornak"));
+#else
     return QSettings(QStringLiteral("Vornak"), QStringLiteral("Vornak"));
+#endif
 }
 
 } // namespace

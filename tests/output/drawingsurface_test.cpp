@@ -150,12 +150,17 @@ TEST(FensterDrucken, PrintsTheWindowImageAfterThePrinterDialog) {
     EXPECT_GT(QFile(dir.filePath("f.pdf")).size(), 500);
 
     // A PDF file is written by the safe writer: a link stays a link and the
-    // file it names gets the pages; a folder that is missing is named.
+    // file it names gets the pages (Windows has no such links); a folder that
+    // is missing is named.
+#ifndef _WIN32
     ASSERT_TRUE(QFile::link(QStringLiteral("echt.pdf"), dir.filePath("link.pdf")));
     d.druckerAntworten = {dir.filePath("link.pdf"), dir.filePath("fehlt/g.pdf")};
     EXPECT_TRUE(fensterbildDrucken(d, &s));
     EXPECT_TRUE(QFileInfo(dir.filePath("link.pdf")).isSymLink());
     EXPECT_GT(QFile(dir.filePath("echt.pdf")).size(), 500);
+#else
+    d.druckerAntworten = {dir.filePath("fehlt/g.pdf")};
+#endif
     EXPECT_FALSE(fensterbildDrucken(d, &s));
     ASSERT_EQ(d.nachrichtTexte().size(), 1);
     EXPECT_TRUE(d.nachrichtTexte()[0].startsWith(

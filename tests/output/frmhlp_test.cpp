@@ -1,5 +1,6 @@
 #include "output/frmhlp.hpp"
 
+#include <QDir>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -46,12 +47,14 @@ class HlpFenster : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        p.ProgPfad = dir.path().toStdString();
+        p.ProgPfad = QDir::toNativeSeparators(dir.path()).toStdString();
     }
     void TearDown() override {
         if (fenster) delete fenster.data();
     }
-    QString datei(const char* name) const { return dir.filePath(QString::fromLatin1(name)); }
+    QString datei(const char* name) const {
+        return QDir::toNativeSeparators(dir.filePath(QString::fromLatin1(name)));
+    }
 
     QTemporaryDir dir;
     Projekt p;

@@ -49,8 +49,11 @@ class ProgrammOrdner {
         schreiben(datei("a_Rohre.hlp"), "Rohre\r\n\r\n\r\n\r\nDN 15\r\n");
         schreiben(datei("a_Zeta.hlp"), "Zeta\r\n\r\n\r\n\r\nBogen 90\r\n");
     }
-    QString pfad() const { return dir_.path(); }
-    QString datei(const QString& name) const { return dir_.filePath(name); }
+    // spelt as the windows show paths (with "\\" on Windows)
+    QString pfad() const { return QDir::toNativeSeparators(dir_.path()); }
+    QString datei(const QString& name) const {
+        return QDir::toNativeSeparators(dir_.filePath(name));
+    }
 
   private:
     QTemporaryDir dir_;

@@ -345,11 +345,11 @@ TEST_F(FrmSelectTest, OpenProposesTheProjectFolder) {
         std::string vorschlag;
     };
     const Fall faelle[] = {
-        {projekte + "/", "", projekte + "/*.dp"},
+        {projekte + "/", "", projekte + sep + "*.dp"},
         {projekte, "", projekte + sep + "*.dp"},
         // a default folder that does not exist: the current project's folder,
         // else the documents folder
-        {"/gibt/es/nicht", projekte + "/Haus.dp", projekte + "/*.dp"},
+        {"/gibt/es/nicht", projekte + "/Haus.dp", projekte + sep + "*.dp"},
         {"/gibt/es/nicht", "", dokumente + sep + "*.dp"},
         {"", "", dokumente + sep + "*.dp"},
     };

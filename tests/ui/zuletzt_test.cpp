@@ -72,12 +72,18 @@ TEST(ZuletztListe, MenuTextsNumberedWithTheFolderWhereNamesRepeat) {
 
 TEST(ZuletztListe, KeptInTheSettingsOfTheTests) {
     // The tests' main points the user's settings at a folder of its own.
+#ifdef _WIN32
+    const QString datei = QSettings(QSettings::IniFormat, QSettings::UserScope,
+                                    QStringLiteral("Vornak"), QStringLiteral("Vornak"))
+                              .fileName();
+#else
     const QString datei = QSettings(QStringLiteral("Vornak"), QStringLiteral("Vornak")).fileName();
-    EXPECT_FALSE(datei.startsWith(QDir::homePath() + QStringLiteral("/.config")))
-        << datei.toStdString();
-    zuletztSchreiben({nativ(QStringLiteral("/x/Eins.dp")), nativ(QStringLiteral("/x/Zwei.dp"))});
-    EXPECT_EQ(zuletztLesen(), (QStringList{nativ(QStringLiteral("/x/Eins.dp")),
-                                           nativ(QStringLiteral("/x/Zwei.dp"))}));
+#endif
+    EXPECT_TRUE(datei.startsWith(QDir::tempPath())) << datei.toStdString();
+    QTemporaryDir dir;
+    const QStringList liste = {nativ(dir.filePath("Eins.dp")), nativ(dir.filePath("Zwei.dp"))};
+    zuletztSchreiben(liste);
+    EXPECT_EQ(zuletztLesen(), liste);
     zuletztSchreiben({});
     EXPECT_TRUE(zuletztLesen().isEmpty());
 }
