@@ -108,19 +108,27 @@ for f in vornak.exe vornak-gui.exe Deinstallieren.exe Qt6Widgets.dll platforms/q
     [ -f "$PROG/$f" ] || nein "installed file $f"
 done
 [ -f "$STARTMENUE" ] || nein "start menu entry $STARTMENUE"
-regwert() { wine reg query "$1" /ve 2>/dev/null | tr -d '\r'; }
+# (a value's text first, then searched: see the report text below)
+regwert() {
+    local w
+    w="$(wine reg query "$1" /ve 2>/dev/null | tr -d '\r')" || true
+    printf '%s\n' "$w"
+}
 regwert 'HKLM\Software\Classes\.dp' | grep -q 'Vornak\.Projekt' || nein "file type .dp"
 regwert 'HKLM\Software\Classes\Vornak.Projekt\shell\open\command' |
     grep -qF "\"$WPROG\\vornak-gui.exe\" \"%1\"" || nein "open command of .dp files"
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornak' /v UninstallString \
-    2>/dev/null | grep -q 'Deinstallieren.exe' || nein "uninstall entry"
+deinst="$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornak' \
+    /v UninstallString 2>/dev/null)" || true
+grep -q 'Deinstallieren.exe' <<<"$deinst" || nein "uninstall entry"
 
 # The installed program writes the report of the heating example.
 wine "$PROG/vornak.exe" --calc "$WPROG\\examples\\Heizung-Einfamilienhaus.dp" \
      --report 'C:\bericht.pdf' || nein "report of the installed program (status $?)"
 if [ -f "$WINEPREFIX/drive_c/bericht.pdf" ]; then
-    pdftotext "$WINEPREFIX/drive_c/bericht.pdf" - | grep -q 'DRUCKVERLUSTE IN ROHR' ||
-        nein "report text"
+    # (the text first: "grep -q" ends early, and pdftotext's broken pipe would
+    # count as a failure)
+    text="$(pdftotext "$WINEPREFIX/drive_c/bericht.pdf" -)"
+    grep -q 'DRUCKVERLUSTE IN ROHR' <<<"$text" || nein "report text"
 else
     nein "report file"
 fi
