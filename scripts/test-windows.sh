@@ -79,7 +79,9 @@ if [ $GUI = OFF ]; then
 fi
 
 # The report of the Windows program has the same text as the Linux one (the
-# line with the date and time aside).
+# line with the date and time aside). Windows' font engine sets a line of the
+# proportional font up to a point narrower, so pdftotext may lay the words out
+# with one blank more or less: runs of blanks count as one.
 LINUX_VORNAK=""
 for b in build-asan build; do
     if [ -x "$b/bin/vornak-gui" ]; then LINUX_VORNAK="$b/bin/vornak"; break; fi
@@ -94,7 +96,8 @@ if [ -n "$LINUX_VORNAK" ]; then
             --report "$vergleich/$name-linux.pdf"
         for s in windows linux; do
             pdftotext -layout "$vergleich/$name-$s.pdf" - |
-                sed -E 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/DATUM/' >"$vergleich/$name-$s.txt"
+                sed -E -e 's/[0-9]{2}\.[0-9]{2}\.[0-9]{4} [0-9]{2}:[0-9]{2}/DATUM/' -e 's/ +/ /g' \
+                    >"$vergleich/$name-$s.txt"
         done
         diff -u "$vergleich/$name-linux.txt" "$vergleich/$name-windows.txt" ||
             { echo "The Windows report of $name differs from the Linux one" >&2; exit 1; }
