@@ -1,6 +1,9 @@
 #include "cli/batch.hpp"
 
+#include "calc/auswertung.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/grenzen.hpp"
+#include "files/auswertungdatei.hpp"
 #include "files/csvexport.hpp"
 #include "files/dateizugriff.hpp"
 #include "files/projektdatei.hpp"
@@ -33,7 +36,7 @@ namespace {
 
 constexpr const char* kAufruf =
     "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
-    "                [--csv TABELLE.csv [--csv-komma]]\n"
+    "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
@@ -42,7 +45,7 @@ constexpr const char* kAufruf =
 constexpr const char* kHilfe =
     "Aufruf: vornak [PROJEKT.dp]       öffnet das Projekt im Hauptfenster\n"
     "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
-    "                [--csv TABELLE.csv [--csv-komma]]\n"
+    "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
@@ -65,6 +68,12 @@ constexpr const char* kHilfe =
     "                 Einheiten, Felder mit \";\" getrennt, UTF-8; mit Voreinstellung,\n"
     "                 kv der Stufe und Abweichung des Durchflusses\n"
     "  --csv-komma    Dezimalkomma statt Dezimalpunkt in der Tabelle\n"
+    "  --auswertung DATEI\n"
+    "                 speichert die Netzauswertung: Kreise mit Betriebspunkt und\n"
+    "                 ungünstigstem Strang, Reserven der Stränge, Autorität der\n"
+    "                 Stellorgane, Teilstrecken über den Auslegungsgrenzen; als JSON\n"
+    "                 (Endung .json) oder als Text des Berichtsanhangs; die Grenzen\n"
+    "                 aus Auslegungsgrenzen.txt beim Userp.txt des Benutzers\n"
     "  --report DATEI druckt den Bericht nach der Berechnung als PDF oder Text\n"
     "  --detail N     Umfang des Berichts: 1 Zeile (1) oder 3 Zeilen (2) je\n"
     "                 Teilstrecke oder vollständig (3, Vorgabe)\n"
@@ -161,6 +170,16 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
             return kStatusAufrufFehler;
         }
     }
+    if (!auftrag.auswertung.empty()) {
+        Auslegungsgrenzen grenzen;
+        const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
+        if (!gm.ok) fehler << gm.text << '\n';
+        m = auswertungSpeichern(p, netzAuswerten(p, grenzen), absolut(auftrag.auswertung));
+        if (!m.ok) {
+            fehler << m.text << '\n';
+            return kStatusAufrufFehler;
+        }
+    }
     if (auftrag.meldungen) aus << zeilen;
 
     // Only a network without a single error counts as correct. The network flag
@@ -197,7 +216,7 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
-    bool hatVoreinstellungen = false;
+    bool hatVoreinstellungen = false, hatAuswertung = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         auto wert = [&](bool& schon, std::string& ziel, const char* was) {
@@ -244,6 +263,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             if (!schalter(hatMessages, auftrag.meldungen)) return false;
         } else if (a == "--csv") {
             if (!wert(hatCsv, auftrag.csv, "einen Dateinamen")) return false;
+        } else if (a == "--auswertung") {
+            if (!wert(hatAuswertung, auftrag.auswertung, "einen Dateinamen")) return false;
         } else if (a == "--csv-komma") {
             if (!schalter(hatKomma, auftrag.csvKomma)) return false;
         } else if (a == "--report") {

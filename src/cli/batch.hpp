@@ -28,6 +28,7 @@ struct BatchAuftrag {
     int durchgaenge = 2;    // --passes
     std::string csv;        // --csv, the section results as a table (empty: none)
     bool csvKomma = false;  // --csv-komma: "," as decimal separator instead of "."
+    std::string auswertung; // --auswertung, the network evaluation as JSON or text (empty: none)
 
     // Outputs that draw; they need the part of the program with the windows.
     std::string bericht;           // --report, the printed report as a file (empty: none)
