@@ -2,7 +2,9 @@
 
 #include "calc/auswertung.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
 #include "calc/grenzen.hpp"
+#include "calc/stufenwirkung.hpp"
 #include "files/auswertungdatei.hpp"
 #include "files/csvexport.hpp"
 #include "files/dateizugriff.hpp"
@@ -11,6 +13,8 @@
 #include "model/projekt.hpp"
 #include "model/text.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -40,6 +44,7 @@ constexpr const char* kAufruf =
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
+    "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "       vornak --help | --version\n";
 
 constexpr const char* kHilfe =
@@ -49,6 +54,7 @@ constexpr const char* kHilfe =
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
+    "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "       vornak --help | --version\n"
     "\n"
     "Ohne Fenster:\n"
@@ -85,6 +91,24 @@ constexpr const char* kHilfe =
     "                 Durchflusses, über ±10 % markiert\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
+    "  --dimensionieren\n"
+    "                 gibt vor dem Rechnen jeder Teilstrecke ohne Grösse (mit Länge oder\n"
+    "                 Einzelwiderständen) die kleinste Grösse der Reihe, bei der\n"
+    "                 R <= Rmax und v <= vmax bleiben, wie die Teilstreckenberechnung\n"
+    "                 sie ergibt, und gibt je geänderter Teilstrecke eine Zeile aus:\n"
+    "                   S<TAB>N<TAB>alt<TAB>neu<TAB>R[Pa/m]<TAB>v[m/s]\n"
+    "                 Grössen in m: D rund, BxH rechteckig; neu \"keine\", wenn keine\n"
+    "                 Grösse der Reihe reicht (die Teilstrecke bleibt, R und v gelten\n"
+    "                 für die grösste Grösse). Allgemeine Formen bleiben, wie sie sind.\n"
+    "  --reihe NAME   die Reihe: eine Rohrart der Rohrtabelle (Gewinderohr M,\n"
+    "                 Stahlrohr nahtlos, Präzisionsstahlrohr, Kupferrohr, ...),\n"
+    "                 \"Rundkanal EN 1506\" oder \"Rechteckkanal EN 1505\" (Seiten bis\n"
+    "                 1:4); ein eindeutiger Anfang genügt. Ohne --reihe: rechteckige\n"
+    "                 Teilstrecken Rechteckkanal, runde bei Gas Rundkanal, bei\n"
+    "                 Flüssigkeit die Rohrart ihres Durchmessers oder des Strangs\n"
+    "  --rmax PA_M    Grenze des Druckgefälles R in Pa/m (Vorgabe: Auslegungsgrenzen)\n"
+    "  --vmax M_S     Grenze der Geschwindigkeit v in m/s (Vorgabe: Auslegungsgrenzen)\n"
+    "  --alle         dimensioniert auch die Teilstrecken, die schon eine Grösse haben\n"
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
@@ -124,6 +148,56 @@ std::string absolut(const std::string& pfad) {
     return ec ? pfad : pfadAlsUtf8(p);
 }
 
+// --dimensionieren: sizes the project before the calculation. The lines of the
+// changes (and of the sections that no size served) go to `zeilen`. False, with
+// the reason in `fehler`, for a series that does not exist and for a settings
+// file of the limits that cannot be read.
+bool dimensionieren(Projekt& p, const BatchAuftrag& auftrag, const std::string& ordner,
+                    std::string& zeilen, std::string& fehler) {
+    Dimensionierung d;
+    d.reihen = alleReihen(p.Rohr, RechteckRegel{});
+    if (!auftrag.reihe.empty()) {
+        d.reihe = reiheSuchen(d.reihen, auftrag.reihe);
+        if (d.reihe < 0) {
+            fehler = "vornak: keine Reihe \"" + auftrag.reihe + "\"; es gibt:";
+            for (const Reihe& r : d.reihen) fehler += " \"" + r.name + "\"";
+            return false;
+        }
+    }
+    // The limits of the user's settings for the project's medium, unless the
+    // command line gives both.
+    Auslegungsgrenzen grenzen;
+    if (auftrag.rmax < 0 || auftrag.vmax < 0) {
+        const GrenzenMeldung m = grenzenLesen(grenzenOrdner(ordner), grenzen);
+        if (!m.ok) {
+            fehler = m.text;
+            return false;
+        }
+    }
+    d.grenzen = grenzen.fuer(projektMedium(p));
+    if (auftrag.rmax >= 0) d.grenzen.rMax = auftrag.rmax;
+    if (auftrag.vmax >= 0) d.grenzen.vMax = auftrag.vmax;
+    d.alle = auftrag.alle;
+    const DimensionierErgebnis e = netzDimensionieren(p, d);
+
+    // One line per section, in the order of strands and sections.
+    std::vector<const DimensionierZeile*> liste;
+    for (const DimensionierZeile& z : e.geaendert) liste.push_back(&z);
+    for (const DimensionierZeile& z : e.ohneGroesse)
+        if (z.vorschlag.ergebnis == Vorschlag::Ergebnis::KeineGroesse) liste.push_back(&z);
+    std::sort(liste.begin(), liste.end(),
+              [](const DimensionierZeile* x, const DimensionierZeile* y) {
+                  return x->S != y->S ? x->S < y->S : x->N < y->N;
+              });
+    for (const DimensionierZeile* z : liste) {
+        zeilen += std::to_string(z->S) + '\t' + std::to_string(z->N) + '\t' + z->alt + '\t' +
+                  (z->neu.empty() ? std::string("keine") : z->neu) + '\t' +
+                  festZahl(z->vorschlag.Rr, 2, ".") + '\t' + festZahl(z->vorschlag.Vv, 3, ".") +
+                  '\n';
+    }
+    return true;
+}
+
 int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream& aus,
             std::ostream& fehler, BatchZeichner* zeichner) {
     Projekt p;
@@ -138,6 +212,15 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     if (!m.ok) {
         fehler << m.text << '\n';
         return kStatusAufrufFehler;
+    }
+
+    std::string groessen;
+    if (auftrag.dimensionieren) {
+        std::string grund;
+        if (!dimensionieren(p, auftrag, ordner, groessen, grund)) {
+            fehler << grund << '\n';
+            return kStatusAufrufFehler;
+        }
     }
 
     // Every pass but the last runs without a receiver; the last one collects
@@ -180,6 +263,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
             return kStatusAufrufFehler;
         }
     }
+    aus << groessen;
     if (auftrag.meldungen) aus << zeilen;
 
     // Only a network without a single error counts as correct. The network flag
@@ -217,6 +301,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
     bool hatVoreinstellungen = false, hatAuswertung = false;
+    bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
+         hatAlle = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         auto wert = [&](bool& schon, std::string& ziel, const char* was) {
@@ -251,6 +337,19 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
                          std::to_string(hi) + ", nicht \"" + n + "\"";
                 return false;
             }
+            return true;
+        };
+        // A limit: a number of 0 or more with "." as decimal point.
+        auto grenze = [&](bool& schon, float& ziel) {
+            std::string z;
+            if (!wert(schon, z, "eine Zahl")) return false;
+            float v = 0;
+            if (z.find_first_not_of("0123456789.") != std::string::npos || !zahlLesen(z, v) ||
+                !std::isfinite(v)) {
+                fehler = a + " braucht eine Zahl von 0 an, nicht \"" + z + "\"";
+                return false;
+            }
+            ziel = v;
             return true;
         };
         if (a == "--calc") {
@@ -289,6 +388,16 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
                 return false;
             }
             auftrag.zoom = v;
+        } else if (a == "--dimensionieren") {
+            if (!schalter(hatDimensionieren, auftrag.dimensionieren)) return false;
+        } else if (a == "--reihe") {
+            if (!wert(hatReihe, auftrag.reihe, "den Namen einer Reihe")) return false;
+        } else if (a == "--rmax") {
+            if (!grenze(hatRmax, auftrag.rmax)) return false;
+        } else if (a == "--vmax") {
+            if (!grenze(hatVmax, auftrag.vmax)) return false;
+        } else if (a == "--alle") {
+            if (!schalter(hatAlle, auftrag.alle)) return false;
         } else if (a == "--help" || a == "--version") {
             fehler = a + " steht allein";
             return false;
@@ -309,6 +418,13 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
           std::pair{hatVoreinstellungen, "--voreinstellungen"}}) {
         if (hat && !hatReport) {
             fehler = std::string(name) + " gilt nur mit --report";
+            return false;
+        }
+    }
+    for (const auto& [hat, name] : {std::pair{hatReihe, "--reihe"}, std::pair{hatRmax, "--rmax"},
+                                    std::pair{hatVmax, "--vmax"}, std::pair{hatAlle, "--alle"}}) {
+        if (hat && !hatDimensionieren) {
+            fehler = std::string(name) + " gilt nur mit --dimensionieren";
             return false;
         }
     }

@@ -30,6 +30,15 @@ struct BatchAuftrag {
     bool csvKomma = false;  // --csv-komma: "," as decimal separator instead of "."
     std::string auswertung; // --auswertung, the network evaluation as JSON or text (empty: none)
 
+    // --dimensionieren: sections without a size (with --alle every one) take
+    // the smallest size of a series within the design limits before the
+    // calculation; the changes go to the output.
+    bool dimensionieren = false;
+    std::string reihe; // --reihe, the series (empty: each section its own)
+    float rmax = -1;   // --rmax in Pa/m, -1: the limit of the settings
+    float vmax = -1;   // --vmax in m/s, -1: the limit of the settings
+    bool alle = false; // --alle
+
     // Outputs that draw; they need the part of the program with the windows.
     std::string bericht;           // --report, the printed report as a file (empty: none)
     int detail = 3;                // --detail 1..3: lines per section of the report

@@ -3,6 +3,9 @@
 // status, printed lines and written files.
 
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
+#include "calc/grenzen.hpp"
+#include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
 #include "cli/batch.hpp"
 #include "files/csvexport.hpp"
@@ -243,6 +246,170 @@ TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     // One pass over the stored results keeps the network correct.
     Lauf l = starten({"--calc", k.LesePfad, "--passes", "1"});
     EXPECT_EQ(l.status, 0) << l.fehler;
+}
+
+// --- Sizing ------------------------------------------------------------------
+
+// The fields of the tab-separated lines of an output.
+std::vector<std::vector<std::string>> felder(const std::string& aus) {
+    std::vector<std::vector<std::string>> z;
+    std::istringstream s(aus);
+    for (std::string zeile; std::getline(s, zeile);) {
+        std::vector<std::string> f;
+        std::size_t a = 0;
+        for (std::size_t e; (e = zeile.find('\t', a)) != std::string::npos; a = e + 1)
+            f.push_back(zeile.substr(a, e - a));
+        f.push_back(zeile.substr(a));
+        z.push_back(f);
+    }
+    return z;
+}
+
+TEST_F(BatchTest, DimensionierteBeispieleRechnenOhneNeueFehler) {
+    for (const char* name : {"Heizung-Einfamilienhaus.dp", "Lueftung-Buero.dp", "Kaelte-Sole.dp"}) {
+        SCOPED_TRACE(name);
+        const std::string aus = pfad("neu.dp");
+        // Every section has a size: only --alle changes something.
+        Lauf l = starten({"--calc", beispiel(name), "--dimensionieren", "--messages"});
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        EXPECT_EQ(l.aus, "");
+        l = starten(
+            {"--calc", beispiel(name), "--dimensionieren", "--alle", "--messages", "--out", aus});
+        ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+        EXPECT_EQ(l.fehler, "");
+        const auto zeilen = felder(l.aus);
+        ASSERT_FALSE(zeilen.empty());
+        Projekt q;
+        q.LesePfad = aus;
+        ASSERT_TRUE(ProjektLesen(q).ok);
+        EXPECT_EQ(q.T(0, 0).Ok, kTrue);
+        for (const auto& f : zeilen) {
+            // Strand, section, old size, new size, R, v: no message line among them.
+            ASSERT_EQ(f.size(), 6u);
+            const int S = std::stoi(f[0]), N = std::stoi(f[1]);
+            ASSERT_TRUE(S >= 1 && S <= kMaxS && N >= 1 && N <= kMaxN);
+            EXPECT_NE(f[2], f[3]);
+            EXPECT_EQ(f[3], groesseText(q.T(N, S)));
+            // R and v as the calculation of the written project shows them.
+            EXPECT_EQ(f[4], festZahl(q.T(N, S).Rr, 2, "."));
+            EXPECT_EQ(f[5], festZahl(q.T(N, S).Vv, 3, "."));
+        }
+        // Sized once more, nothing changes.
+        l = starten({"--calc", aus, "--dimensionieren", "--alle"});
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        EXPECT_EQ(l.aus, "");
+    }
+}
+
+// Strand 1 A-B-C-D and branch strand 2 B-E-C with a valve taking up the rest,
+// entered with flows only: no section has a diameter.
+void nurDurchfluesse(Projekt& p) {
+    wasser(p);
+    p.Grd.KsVor = 0.045f;
+    p.St(1).Rbez = "Hauptstrang";
+    p.T(0, 1).Pte = "A";
+    rohr(p, 1, 1, "B", 0.5f);
+    rohr(p, 1, 2, "C", 0.3f, 40);
+    rohr(p, 1, 3, "D", 0.5f);
+    p.St(2).Rbez = "Abzweig";
+    p.St(2).Stref = 1;
+    p.T(0, 2).Pte = "B";
+    rohr(p, 2, 1, "E", 0.2f);
+    rohr(p, 2, 2, "C", 0.2f).Sto = 3;
+    for (int S = 1; S <= 2; ++S)
+        for (int N = 1; N <= 3; ++N) p.T(N, S).Dia = 0;
+}
+
+TEST_F(BatchTest, NeuesNetzNurMitDurchfluessenWirdDimensioniertUndRechnet) {
+    Projekt p;
+    nurDurchfluesse(p);
+    const std::string ein = projektDatei(p, "neu.dp"), aus = pfad("aus.dp");
+    // Without sizes the network is faulty.
+    EXPECT_EQ(starten({"--calc", ein}).status, 1);
+    Lauf l = starten({"--calc", ein, "--dimensionieren", "--reihe", "kupfer", "--rmax", "100",
+                      "--vmax", "0.8", "--out", aus, "--messages"});
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    const auto zeilen = felder(l.aus);
+    ASSERT_EQ(zeilen.size(), 5u);
+    Projekt q;
+    q.LesePfad = aus;
+    ASSERT_TRUE(ProjektLesen(q).ok);
+    for (const auto& f : zeilen) {
+        EXPECT_EQ(f[2], "0");
+        const Teilstrecke& t = q.T(std::stoi(f[1]), std::stoi(f[0]));
+        EXPECT_GT(t.Dia, 0);
+        EXPECT_LE(t.Rr, 100);
+        EXPECT_LE(t.Vv, 0.8f);
+    }
+    EXPECT_EQ(starten({"--calc", aus}).status, 0);
+
+    // A section that no copper pipe serves keeps its size and is named; the
+    // network stays faulty.
+    p.T(1, 1).Mpin = 40;
+    l = starten(
+        {"--calc", projektDatei(p, "gross.dp"), "--dimensionieren", "--reihe", "Kupferrohr"});
+    EXPECT_EQ(l.status, 1);
+    const auto mitKeiner = felder(l.aus);
+    ASSERT_FALSE(mitKeiner.empty());
+    EXPECT_EQ(mitKeiner[0],
+              (std::vector<std::string>{"1", "1", "0", "keine", mitKeiner[0][4], mitKeiner[0][5]}));
+    EXPECT_GT(std::stod(mitKeiner[0][5]), 1.0);
+
+    // An unknown series is refused before anything is written.
+    l = starten({"--calc", ein, "--dimensionieren", "--reihe", "Gusseisen", "--out", aus});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_NE(l.fehler.find("keine Reihe \"Gusseisen\""), std::string::npos) << l.fehler;
+    EXPECT_NE(l.fehler.find("\"Rundkanal EN 1506\""), std::string::npos) << l.fehler;
+}
+
+TEST_F(BatchTest, DimensionierenMitDenGrenzenDerEinstellungen) {
+    // A program folder of its own, with the start-up files and the limits file.
+    const fs::path ordner = tmp_ / "prog";
+    fs::create_directories(ordner);
+    std::error_code ec;
+    fs::create_hard_link(VORNAK_EXE, ordner / "vornak", ec);
+    if (ec) fs::copy_file(VORNAK_EXE, ordner / "vornak", ec);
+    ASSERT_FALSE(ec);
+    for (const char* name :
+         {"Userp.txt", "Fluid.txt", "Rauigkeit.txt", "a_Rohre.hlp", "a_Zeta.hlp"})
+        fs::copy_file(fs::path(VORNAK_SOURCE_DIR) / "data" / name, ordner / name);
+    Auslegungsgrenzen g;
+    g.fluessigkeit.rMax = 50;
+    g.fluessigkeit.vMax = 0.5;
+    dateiSchreiben(ordner / kGrenzenDatei, grenzenBytes(g));
+    const std::string exe = (ordner / "vornak").string();
+
+    Projekt p;
+    nurDurchfluesse(p);
+    const std::string ein = projektDatei(p, "neu.dp");
+    const std::vector<std::string> dim{"--calc", ein, "--dimensionieren", "--reihe", "Kupferrohr"};
+    Lauf l = starten(dim, exe);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    const auto eng = felder(l.aus);
+    ASSERT_EQ(eng.size(), 5u);
+    for (const auto& f : eng) {
+        EXPECT_LE(std::stod(f[4]), 50);
+        EXPECT_LE(std::stod(f[5]), 0.5);
+    }
+    // The command line overrides them.
+    auto mit = dim;
+    mit.insert(mit.end(), {"--rmax", "200", "--vmax", "2"});
+    l = starten(mit, exe);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    const auto weit = felder(l.aus);
+    ASSERT_EQ(weit.size(), 5u);
+    bool kleiner = false;
+    for (std::size_t i = 0; i < weit.size(); ++i)
+        kleiner = kleiner || std::stod(weit[i][3]) < std::stod(eng[i][3]);
+    EXPECT_TRUE(kleiner);
+
+    // A faulty limits file ends the run, unless both limits are given.
+    dateiSchreiben(ordner / kGrenzenDatei, grenzenBytes(g) + "R_max_Fluessigkeit=viel\r\n");
+    l = starten(dim, exe);
+    EXPECT_EQ(l.status, 2);
+    EXPECT_NE(l.fehler.find("Fehler beim Öffnen von "), std::string::npos) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(starten(mit, exe).status, 0);
 }
 
 // --- Findings of small projects ----------------------------------------------
@@ -673,6 +840,14 @@ TEST_F(BatchTest, AufruffehlerEndenMitStatus2) {
         {"--calc", f, "--csv-komma"},
         {"--calc", f, "--csv", pfad("a.csv"), "--csv", pfad("b.csv")},
         {"--calc", f, "--csv", pfad("a.csv"), "--csv-komma", "--csv-komma"},
+        {"--calc", f, "--reihe", "Kupferrohr"},
+        {"--calc", f, "--alle"},
+        {"--calc", f, "--rmax", "100"},
+        {"--calc", f, "--dimensionieren", "--dimensionieren"},
+        {"--calc", f, "--dimensionieren", "--reihe"},
+        {"--calc", f, "--dimensionieren", "--rmax", "-1"},
+        {"--calc", f, "--dimensionieren", "--vmax", "1,5"},
+        {"--calc", f, "--dimensionieren", "--vmax", "inf"},
     };
     for (const auto& args : faelle) {
         std::string text;
@@ -696,9 +871,11 @@ TEST_F(BatchTest, HilfeUndVersion) {
     l = starten({"--help"});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.fehler, "");
-    for (const char* s : {"--calc EIN.dp", "--out AUS.dp", "--messages", "--passes N",
-                          "--csv DATEI", "--csv-komma", "--voreinstellungen", "--help", "--version",
-                          "S<TAB>N<TAB>Fehler<TAB>Hinweis", "Exit-Status"})
+    for (const char* s :
+         {"--calc EIN.dp", "--out AUS.dp", "--messages", "--passes N", "--csv DATEI", "--csv-komma",
+          "--voreinstellungen", "--help", "--version", "S<TAB>N<TAB>Fehler<TAB>Hinweis",
+          "Exit-Status", "--dimensionieren", "--reihe NAME", "--rmax PA_M", "--vmax M_S", "--alle",
+          "S<TAB>N<TAB>alt<TAB>neu<TAB>R[Pa/m]<TAB>v[m/s]"})
         EXPECT_NE(l.aus.find(s), std::string::npos) << s;
 }
 
