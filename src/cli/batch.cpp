@@ -72,7 +72,8 @@ constexpr const char* kHilfe =
     "  --csv DATEI    speichert die Ergebnisse der Teilstrecken als Tabelle für eine\n"
     "                 Tabellenkalkulation: eine Zeile je Teilstrecke, Kopfzeile mit\n"
     "                 Einheiten, Felder mit \";\" getrennt, UTF-8; mit Voreinstellung,\n"
-    "                 kv der Stufe und Abweichung des Durchflusses\n"
+    "                 kv der Stufe und Abweichung des Durchflusses und am Ende den\n"
+    "                 Spalten der Netzauswertung\n"
     "  --csv-komma    Dezimalkomma statt Dezimalpunkt in der Tabelle\n"
     "  --auswertung DATEI\n"
     "                 speichert die Netzauswertung: Kreise mit Betriebspunkt und\n"
@@ -246,17 +247,20 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
             return kStatusAufrufFehler;
         }
     }
+    // The user's design limits for the evaluation and its columns of the table.
+    Auslegungsgrenzen grenzen;
+    if (!auftrag.csv.empty() || !auftrag.auswertung.empty()) {
+        const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
+        if (!gm.ok) fehler << gm.text << '\n';
+    }
     if (!auftrag.csv.empty()) {
-        m = CsvSpeichern(p, absolut(auftrag.csv), auftrag.csvKomma ? "," : ".");
+        m = CsvSpeichern(p, absolut(auftrag.csv), auftrag.csvKomma ? "," : ".", grenzen);
         if (!m.ok) {
             fehler << m.text << '\n';
             return kStatusAufrufFehler;
         }
     }
     if (!auftrag.auswertung.empty()) {
-        Auslegungsgrenzen grenzen;
-        const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
-        if (!gm.ok) fehler << gm.text << '\n';
         m = auswertungSpeichern(p, netzAuswerten(p, grenzen), absolut(auftrag.auswertung));
         if (!m.ok) {
             fehler << m.text << '\n';
