@@ -30,8 +30,7 @@ const Beispiel kBeispiele[] = {
 
 std::unique_ptr<Projekt> beispielLesen(const char* datei) {
     auto p = std::make_unique<Projekt>();
-    p->LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/" + datei;
-    EXPECT_TRUE(ProjektLesen(*p).ok);
+    EXPECT_TRUE(ProjektLesen(*p, std::string(VORNAK_SOURCE_DIR) + "/examples/" + datei).ok);
     NetzBerechnen(*p);
     NetzBerechnen(*p);
     EXPECT_EQ(p->T(0, 0).Ok, kTrue);

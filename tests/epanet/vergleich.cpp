@@ -114,8 +114,8 @@ int main(int argc, char** argv) {
     };
     for (const Beispiel& b : beispiele) {
         Projekt p;
-        p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/" + b.datei;
-        const DateiMeldung m = ProjektLesen(p);
+        const DateiMeldung m =
+            ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/" + b.datei);
         if (!m.ok) {
             std::fprintf(stderr, "%s\n", m.text.c_str());
             return 2;
