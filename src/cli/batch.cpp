@@ -5,6 +5,7 @@
 #include "calc/dimensionierung.hpp"
 #include "calc/grenzen.hpp"
 #include "calc/stufenwirkung.hpp"
+#include "cli/ausgaben.hpp"
 #include "files/auswertungdatei.hpp"
 #include "files/csvexport.hpp"
 #include "files/dateizugriff.hpp"
@@ -143,10 +144,87 @@ std::string spalte(const std::string& s) {
     return r;
 }
 
-std::string absolut(const std::string& pfad) {
-    std::error_code ec;
-    const std::filesystem::path p = std::filesystem::absolute(pfadAusUtf8(pfad), ec);
-    return ec ? pfad : pfadAlsUtf8(p);
+bool istPng(const std::string& pfad) {
+    return endetMitOhneFall(pfad, ".png");
+}
+
+// The outputs the command line asks for, in the order they are written.
+std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
+                                   const Auslegungsgrenzen& grenzen, BatchZeichner* zeichner) {
+    std::vector<BatchAusgabe> liste;
+    if (!auftrag.aus.empty()) {
+        BatchAusgabe a{"--out", "Projekt", auftrag.aus, {}, {}};
+        a.namePruefen = [](const std::string& pfad) {
+            return ProjektNameGueltig(pfad) ? std::string() : std::string(kDateinameInkorrekt);
+        };
+        a.inhalt = [&p](std::string& bytes, std::string&) {
+            p.Obj.Obj[35] = SpeicherDatum();
+            bytes = ProjektBytes(p);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.csv.empty()) {
+        BatchAusgabe a{"--csv", "Tabelle", auftrag.csv, {}, {}};
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&) {
+            bytes = CsvText(p, auftrag.csvKomma ? "," : ".", grenzen);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.auswertung.empty()) {
+        BatchAusgabe a{"--auswertung", "Netzauswertung", auftrag.auswertung, {}, {}};
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&) {
+            bytes = auswertungBytes(p, netzAuswerten(p, grenzen), auftrag.auswertung);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.bericht.empty()) {
+        BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, {}};
+        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
+            // as the print window: only a correct network is printed
+            if (p.T(0, 0).Ok != kTrue) {
+                meldung = kNetzNichtKorrekt;
+                return kStatusNetzFehler;
+            }
+            BerichtOptionen o;
+            o.detail = auftrag.detail;
+            if (auftrag.von > 0) o.von = auftrag.von;
+            if (auftrag.bis > 0) o.bis = auftrag.bis;
+            o.voreinstellungen = auftrag.voreinstellungen;
+            if (!berichtIstPdf(auftrag.bericht)) {
+                bytes = berichtText(p, o);
+                return kStatusNetzOk;
+            }
+            std::string grund;
+            if (zeichner == nullptr || !zeichner->berichtPdf(p, o, bytes, grund)) {
+                meldung = speicherFehler(auftrag.bericht, zeichner ? grund : kOhneFenster);
+                return kStatusAufrufFehler;
+            }
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.grafik.empty()) {
+        BatchAusgabe a{"--grafik", "Grafik", auftrag.grafik, {}, {}};
+        a.namePruefen = [](const std::string& pfad) {
+            return berichtIstPdf(pfad) || istPng(pfad)
+                       ? std::string()
+                       : "Die Grafik kann nur als .pdf oder .png gespeichert werden: " + pfad;
+        };
+        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
+            std::string grund;
+            if (zeichner == nullptr ||
+                !zeichner->grafik(p, berichtIstPdf(auftrag.grafik), auftrag.zoom, bytes, grund)) {
+                meldung = speicherFehler(auftrag.grafik, zeichner ? grund : kOhneFenster);
+                return kStatusAufrufFehler;
+            }
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    return liste;
 }
 
 // --dimensionieren: sizes the project before the calculation. The lines of the
@@ -208,8 +286,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
         fehler << m.text << '\n';
         return kStatusAufrufFehler;
     }
-    p.LesePfad = absolut(auftrag.ein);
-    m = ProjektLesen(p);
+    m = ProjektLesen(p, absoluterPfad(auftrag.ein));
     if (!m.ok) {
         fehler << m.text << '\n';
         return kStatusAufrufFehler;
@@ -239,48 +316,24 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     const Bericht netz = NetzBerechnen(p, empfaenger);
     if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
-    if (!auftrag.aus.empty()) {
-        p.SpeicherPfad = absolut(auftrag.aus);
-        m = ProjektSpeichern(p);
-        if (!m.ok) {
-            fehler << m.text << '\n';
-            return kStatusAufrufFehler;
-        }
-    }
     // The user's design limits for the evaluation and its columns of the table.
     Auslegungsgrenzen grenzen;
     if (!auftrag.csv.empty() || !auftrag.auswertung.empty()) {
         const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
         if (!gm.ok) fehler << gm.text << '\n';
     }
-    if (!auftrag.csv.empty()) {
-        m = CsvSpeichern(p, absolut(auftrag.csv), auftrag.csvKomma ? "," : ".", grenzen);
-        if (!m.ok) {
-            fehler << m.text << '\n';
-            return kStatusAufrufFehler;
-        }
-    }
-    if (!auftrag.auswertung.empty()) {
-        m = auswertungSpeichern(p, netzAuswerten(p, grenzen), absolut(auftrag.auswertung));
-        if (!m.ok) {
-            fehler << m.text << '\n';
-            return kStatusAufrufFehler;
-        }
-    }
+    // What has been found reaches its reader before the files are written.
     aus << groessen;
     if (auftrag.meldungen) aus << zeilen;
+    aus.flush();
 
     // Only a network without a single error counts as correct. The network flag
     // alone would let through a faulty section that stopped before its pressure
     // drop (its strand then sums to 0 Pa and does not clear the flag), and a
     // calculation that ended by a failure did not finish its checks.
     const int status = p.T(0, 0).Ok == kTrue && !fehlerGemeldet ? kStatusNetzOk : kStatusNetzFehler;
-    if (zeichner != nullptr && auftrag.zeichnen()) {
-        // What has been found so far reaches its reader before the drawing starts.
-        aus.flush();
-        return zeichner->zeichnen(p, auftrag, status, fehler);
-    }
-    return status;
+    const int geschrieben = AusgabenSchreiben(ausgaben(auftrag, p, grenzen, zeichner), fehler);
+    return geschrieben != kStatusNetzOk ? geschrieben : status;
 }
 
 } // namespace
@@ -441,6 +494,10 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
         return false;
     }
     return true;
+}
+
+bool BatchAuftrag::zeichnen() const {
+    return (!bericht.empty() && berichtIstPdf(bericht)) || !grafik.empty();
 }
 
 const char* BatchAufruf() {

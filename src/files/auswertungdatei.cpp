@@ -411,23 +411,22 @@ std::string auswertungJson(const Projekt& p, const Netzauswertung& a) {
     return r;
 }
 
+std::string auswertungBytes(const Projekt& p, const Netzauswertung& a, const std::string& pfad) {
+    if (endetMitOhneFall(pfad, ".json")) return auswertungJson(p, a);
+    const std::string text = anhangText(auswertungAnhang(p, a));
+    std::string crlf;
+    crlf.reserve(text.size() + text.size() / 40);
+    for (char c : text) {
+        if (c == '\n') crlf += '\r';
+        crlf += c;
+    }
+    return utf8ZuCp1252(crlf);
+}
+
 DateiMeldung auswertungSpeichern(const Projekt& p, const Netzauswertung& a,
                                  const std::string& pfad) {
-    std::string bytes;
-    if (endetMitOhneFall(pfad, ".json")) {
-        bytes = auswertungJson(p, a);
-    } else {
-        std::string text = anhangText(auswertungAnhang(p, a));
-        std::string crlf;
-        crlf.reserve(text.size() + text.size() / 40);
-        for (char c : text) {
-            if (c == '\n') crlf += '\r';
-            crlf += c;
-        }
-        bytes = utf8ZuCp1252(crlf);
-    }
     std::string fehler;
-    if (!dateiSicherSchreiben(pfad, bytes, fehler))
+    if (!dateiSicherSchreiben(pfad, auswertungBytes(p, a, pfad), fehler))
         return {false, "Fehler beim Speichern von " + pfad + ": " + fehler};
     return {};
 }

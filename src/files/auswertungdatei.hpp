@@ -47,6 +47,10 @@ std::string anhangText(const std::vector<AnhangZeile>& zeilen);
 // project's time unit. UTF-8 without byte order mark, CR LF.
 std::string auswertungJson(const Projekt& p, const Netzauswertung& a);
 
+// The file content for `pfad`: the machine form when the name ends in ".json"
+// (without regard to case), else the appendix's text (Windows-1252, CR LF).
+std::string auswertungBytes(const Projekt& p, const Netzauswertung& a, const std::string& pfad);
+
 // Writes the evaluation to `pfad` through the safe save: the machine form when
 // the name ends in ".json" (without regard to case), else the appendix's text
 // (Windows-1252, CR LF). On failure "Fehler beim Speichern von " + path + ": "

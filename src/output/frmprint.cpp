@@ -12,8 +12,9 @@
 #include <limits>
 
 #include "basis/anzeige.hpp"
+#include "bericht/druckbericht.hpp"
 #include "model/text.hpp"
-#include "output/druckbericht.hpp"
+#include "output/druckauftrag.hpp"
 #include "output/printdevice.hpp"
 
 namespace vornak {
@@ -146,10 +147,13 @@ void frmPrint::drucken() {
     o.bis = bereich_.bis;
     o.voreinstellungen = bereich_.voreinstellungen;
     o.datum = datum_;
-    PrinterDevice dev(*drucker_);
-    berichtDrucken(dev, p_, o);
-    if (!dev.ok()) {
-        nachricht(QStringLiteral("Fehler Der Drucker hat den Auftrag nicht angenommen"), QString());
+    const std::string meldung = druckAuftrag(*drucker_, [&](QPagedPaintDevice& geraet) {
+        PrinterDevice dev(geraet);
+        berichtDrucken(dev, p_, o);
+        return dev.ok();
+    });
+    if (!meldung.empty()) {
+        nachricht(QString::fromStdString(meldung), QString());
         return;
     }
     lblA->setText(lblA->text() + QStringLiteral(" ok"));

@@ -358,8 +358,8 @@ void frmSelect::befehlszeileOeffnen(const QString& befehlszeile) {
     if (pfad.size() >= 2 && pfad.startsWith(QLatin1Char('"')) && pfad.endsWith(QLatin1Char('"')))
         pfad = pfad.mid(1, pfad.size() - 2);
     if (!endetMitOhneFall(ss(pfad), ".dp")) return;
-    p_.LesePfad = ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath()));
-    const DateiMeldung m = ProjektLesen(p_);
+    const DateiMeldung m = ProjektLesen(
+        p_, ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath())));
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
 }
@@ -596,7 +596,7 @@ void frmSelect::OeffnenVornak() {
         p_.Wahl.clear();
         return;
     }
-    const DateiMeldung m = ProjektLesen(p_);
+    const DateiMeldung m = ProjektLesen(p_, p_.LesePfad);
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
     verlaufLoeschen();
@@ -636,7 +636,7 @@ void frmSelect::OeffnenWarmo() {
         p_.Wahl.clear();
         return;
     }
-    const DateiMeldung m = WarmoLesen(p_);
+    const DateiMeldung m = WarmoLesen(p_, p_.LesePfad);
     if (!m.ok) meldung(m.text);
     verlaufLoeschen();
     ZusammenfassungZeigen();
@@ -645,7 +645,7 @@ void frmSelect::OeffnenWarmo() {
 void frmSelect::Speichern() {
     // What the windows wrote without a change of their own is saved too.
     verlauf_.angleichen(p_);
-    const DateiMeldung m = ProjektSpeichern(p_);
+    const DateiMeldung m = ProjektSpeichern(p_, p_.SpeicherPfad);
     if (m.ok) {
         verlauf_.gespeichert();
         zuletztMerken(p_.SpeicherPfad);
@@ -761,8 +761,7 @@ void frmSelect::ZuletztOeffnen(const QString& pfad) {
     DatenLoeschen(p_);
     verlaufLoeschen();
     ZusammenfassungZeigen();
-    p_.LesePfad = ss(pfad);
-    const DateiMeldung m = ProjektLesen(p_);
+    const DateiMeldung m = ProjektLesen(p_, ss(pfad));
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
     verlaufLoeschen();

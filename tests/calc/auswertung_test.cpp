@@ -414,8 +414,7 @@ TEST(Auswertung, SampleProjects) {
     for (const Beispiel& b : beispiele) {
         SCOPED_TRACE(b.datei);
         Projekt p;
-        p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/" + b.datei;
-        ASSERT_TRUE(ProjektLesen(p).ok);
+        ASSERT_TRUE(ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/" + b.datei).ok);
         const Netzauswertung a = auswerten(p);
         EXPECT_TRUE(a.vollstaendig);
         EXPECT_EQ(a.medium, b.medium);

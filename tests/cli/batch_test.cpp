@@ -217,8 +217,7 @@ TEST_F(BatchTest, GeneratorErzeugtDieBeispieleByteFuerByte) {
 
 TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     Projekt h;
-    h.LesePfad = beispiel("Heizung-Einfamilienhaus.dp");
-    ASSERT_TRUE(ProjektLesen(h).ok);
+    ASSERT_TRUE(ProjektLesen(h, beispiel("Heizung-Einfamilienhaus.dp")).ok);
     EXPECT_EQ(h.T(0, 0).Ok, kTrue);
     EXPECT_FALSE(h.Sto[1].Vfab.empty());
     EXPECT_EQ(h.Grd.Tim, 1);
@@ -240,8 +239,7 @@ TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     EXPECT_LE(zweige, 6);
 
     Projekt k;
-    k.LesePfad = beispiel("Kaelte-Sole.dp");
-    ASSERT_TRUE(ProjektLesen(k).ok);
+    ASSERT_TRUE(ProjektLesen(k, beispiel("Kaelte-Sole.dp")).ok);
     EXPECT_GT(k.St(1).Stref, 1);
     // One pass over the stored results keeps the network correct.
     Lauf l = starten({"--calc", k.LesePfad, "--passes", "1"});
@@ -280,8 +278,7 @@ TEST_F(BatchTest, DimensionierteBeispieleRechnenOhneNeueFehler) {
         const auto zeilen = felder(l.aus);
         ASSERT_FALSE(zeilen.empty());
         Projekt q;
-        q.LesePfad = aus;
-        ASSERT_TRUE(ProjektLesen(q).ok);
+        ASSERT_TRUE(ProjektLesen(q, aus).ok);
         EXPECT_EQ(q.T(0, 0).Ok, kTrue);
         for (const auto& f : zeilen) {
             // Strand, section, old size, new size, R, v: no message line among them.
@@ -332,8 +329,7 @@ TEST_F(BatchTest, NeuesNetzNurMitDurchfluessenWirdDimensioniertUndRechnet) {
     const auto zeilen = felder(l.aus);
     ASSERT_EQ(zeilen.size(), 5u);
     Projekt q;
-    q.LesePfad = aus;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, aus).ok);
     for (const auto& f : zeilen) {
         EXPECT_EQ(f[2], "0");
         const Teilstrecke& t = q.T(std::stoi(f[1]), std::stoi(f[0]));
@@ -531,8 +527,7 @@ TEST_F(BatchTest, OutGefolgtVonOutGibtDieselbeDatei) {
     // The written file carries the results: strand 1 now finds the pressure
     // difference of strand 2 in a single pass, and the input file is untouched.
     Projekt q;
-    q.LesePfad = a;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, a).ok);
     EXPECT_EQ(q.T(0, 0).Ok, kTrue);
     EXPECT_GT(q.T(1, 1).Dpk, 0);
     EXPECT_EQ(starten({"--calc", a, "--passes", "1"}).status, 0);
@@ -548,8 +543,7 @@ TEST_F(BatchTest, FehlerOhneDruckverlustGibtStatus1BeiGesetztemNetzFlag) {
     EXPECT_EQ(l.status, 1);
     // The file keeps what the calculation decided.
     Projekt q;
-    q.LesePfad = aus;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, aus).ok);
     EXPECT_EQ(q.T(0, 0).Ok, kTrue);
     EXPECT_EQ(q.T(1, 1).Ok, kFalse);
 }
@@ -623,8 +617,7 @@ TEST_F(BatchTest, SchreibfehlerEndenMitStatus2) {
 TEST_F(BatchTest, CsvDerSektionsergebnisseNachDerBerechnung) {
     const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
     Projekt p;
-    p.LesePfad = ein;
-    ASSERT_TRUE(ProjektLesen(p).ok);
+    ASSERT_TRUE(ProjektLesen(p, ein).ok);
     NetzBerechnen(p);
     NetzBerechnen(p);
     for (const bool komma : {false, true}) {
@@ -948,9 +941,10 @@ TEST_F(BatchTest, UebergabeAnDenFensterteilMitDenselbenArgumenten) {
         EXPECT_EQ(l.aus, erwartet);
         EXPECT_EQ(l.fehler, "");
     }
-    // Usage errors, help and version stay with the launcher.
+    // Usage errors, help, version and the text report stay with the launcher.
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--calc", f, "--detail", "2"},
+          {"--calc", f, "--report", pfad("r.txt"), "--detail", "2"},
           {"--report", "r.pdf"},
           {"--calc", f, "--report"},
           {"--help"},
@@ -970,14 +964,15 @@ TEST_F(BatchTest, UebergabeAnDenFensterteilMitDenselbenArgumenten) {
 }
 
 #ifdef __linux__
-TEST_F(BatchTest, RechnenLaedtKeineQtBibliothek) {
+TEST_F(BatchTest, RechnenUndTextberichtLadenKeineQtBibliothek) {
     // The dynamic loader lists every library it opens.
     const fs::path out = tmp_ / "aus.dp";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--out",
                                    out.string(), "--messages", "--passes", "3"},
+          {"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--report", pfad("x.txt")},
           {"--help"}}) {
-        SCOPED_TRACE(args[0]);
+        SCOPED_TRACE(args.back());
         const Lauf l = starten(args, VORNAK_EXE, {}, {"LD_DEBUG=files"});
         ASSERT_TRUE(l.beendet);
         EXPECT_EQ(l.status, 0);
@@ -985,33 +980,45 @@ TEST_F(BatchTest, RechnenLaedtKeineQtBibliothek) {
         EXPECT_EQ(l.fehler.find("libQt"), std::string::npos) << l.fehler;
     }
     EXPECT_TRUE(fs::exists(out));
+    EXPECT_TRUE(fs::exists(pfad("x.txt")));
 }
 #endif
 
-#ifdef VORNAK_GUI_EXE
-TEST_F(BatchTest, ZeichnendeOptionenLaufenImFensterteilOhneDisplay) {
-    const std::string aus = pfad("aus.dp");
-    const Lauf l = starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--out", aus,
-                            "--report", pfad("r.pdf"), "--grafik", pfad("g.png")});
-    ASSERT_TRUE(l.beendet) << "signal " << -l.status << "\n" << l.fehler;
-    EXPECT_EQ(l.status, 0) << l.fehler;
-    EXPECT_TRUE(fs::exists(aus));
-    const auto anfang = [](const std::string& datei, std::size_t n) {
-        std::ifstream f(datei, std::ios::binary);
-        std::string s(n, '\0');
-        f.read(s.data(), static_cast<std::streamsize>(n));
-        return s;
+// The text report of the launcher is the committed reference report of each
+// example and level of detail, byte for byte but the date stamp.
+TEST_F(BatchTest, TextberichtIstDerReferenzbericht) {
+    struct ReferenzFall {
+        const char* name;
+        std::vector<std::string> optionen;
+        const char* referenz;
     };
-    EXPECT_EQ(anfang(pfad("r.pdf"), 5), "%PDF-");
-    EXPECT_EQ(anfang(pfad("g.png"), 4), "\x89PNG");
+    std::vector<ReferenzFall> faelle;
+    for (const char* name : {"Heizung-Einfamilienhaus", "Kaelte-Sole", "Lueftung-Buero"})
+        for (const char* d : {"1", "2", "3"}) faelle.push_back({name, {"--detail", d}, ""});
+    faelle.push_back({"Heizung-Einfamilienhaus", {"--voreinstellungen"}, "-3-Voreinstellungen"});
+    for (const ReferenzFall& f : faelle) {
+        const std::string referenz =
+            std::string(f.name) + (*f.referenz ? f.referenz : "-" + f.optionen.back()) + ".txt";
+        SCOPED_TRACE(referenz);
+        std::vector<std::string> args{"--calc", beispiel(std::string(f.name) + ".dp"), "--report",
+                                      pfad("r.txt")};
+        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
+        const Lauf l = starten(args);
+        ASSERT_TRUE(l.beendet);
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        const std::string soll =
+            dateiInhalt(std::string(VORNAK_SOURCE_DIR) + "/tests/bericht/referenz/" + referenz);
+        ASSERT_FALSE(soll.empty());
+        EXPECT_TRUE(test::mitReferenzDatum(dateiInhalt(pfad("r.txt"))) == soll);
+    }
 
-    // the text report at the lowest detail, over a strand range, with the
-    // appendix of the preset steps of those strands
+    // the lowest detail over a strand range, with the appendix of the preset
+    // steps of those strands
     const Lauf t =
         starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--report", pfad("r.txt"),
                  "--detail", "1", "--from", "2", "--to", "3", "--voreinstellungen"});
     EXPECT_EQ(t.status, 0) << t.fehler;
-    const std::string r = anfang(pfad("r.txt"), 100000);
+    const std::string r = dateiInhalt(pfad("r.txt"));
     EXPECT_NE(r.find("DRUCKVERLUSTE"), std::string::npos);
     EXPECT_NE(r.find("\f\r\n"), std::string::npos);
     const std::size_t anhang = r.find("Voreinstellungen\r\n");
@@ -1032,6 +1039,20 @@ TEST_F(BatchTest, BerichtNurVonEinemKorrektenNetz) {
     EXPECT_EQ(l.status, 1);
     EXPECT_NE(l.fehler.find("Kontrollieren Sie Menü Uebersicht"), std::string::npos) << l.fehler;
     EXPECT_FALSE(fs::exists(pfad("r.txt")));
+}
+
+#ifdef VORNAK_GUI_EXE
+TEST_F(BatchTest, ZeichnendeOptionenLaufenImFensterteilOhneDisplay) {
+    const std::string aus = pfad("aus.dp");
+    const Lauf l = starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--out", aus,
+                            "--report", pfad("r.pdf"), "--grafik", pfad("g.png")});
+    ASSERT_TRUE(l.beendet) << "signal " << -l.status << "\n" << l.fehler;
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(fs::exists(aus));
+    const std::string pdf = dateiInhalt(pfad("r.pdf"));
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
+    EXPECT_EQ(dateiInhalt(pfad("g.png")).substr(0, 4), "\x89PNG");
 }
 #endif
 

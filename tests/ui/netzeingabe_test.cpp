@@ -13,13 +13,13 @@
 #include "calc/berechnung.hpp"
 #include "fensterhilfe.hpp"
 #include "files/projektdatei.hpp"
+#include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
 #include "teilstrhilfe.hpp"
 #include "ui/frmselect.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
 #include "ui/frmteilstr.hpp"
-#include "skriptdialoge.hpp"
 
 using namespace vornak;
 
@@ -205,8 +205,7 @@ TEST(NetzEingabe, TypedNetworkGivesTheResultsOfTheSameNetworkFromAFile) {
     z.Dia = 0.016f;
     z.Sto = 3;
     Projekt r;
-    r.LesePfad = "netz.dp";
-    ASSERT_TRUE(ProjektLesenAusBytes(r, ProjektBytes(q)).ok);
+    ASSERT_TRUE(ProjektLesenAusBytes(r, "netz.dp", ProjektBytes(q)).ok);
     NetzBerechnen(r);
 
     EXPECT_EQ(p.T(0, 0).Ok, kTrue);

@@ -68,8 +68,7 @@ class VerlaufTest : public ::testing::Test {
         test::strang(q, 2, "Zweig", 2, 0, "B", "", "Z");
         q.Obj.Obj[0] = "Haus";
         NetzBerechnen(q);
-        q.SpeicherPfad = ss(ordner.datei("Haus.dp"));
-        ASSERT_TRUE(ProjektSpeichern(q, "01.02.2026", "10:00").ok);
+        ASSERT_TRUE(ProjektSpeichern(q, ss(ordner.datei("Haus.dp")), "01.02.2026", "10:00").ok);
         haupt = std::make_unique<frmSelect>(ordner.pfad(), p, d, ordner.datei("Haus.dp"));
         ASSERT_TRUE(haupt->startOk());
         ASSERT_EQ(p.Obco, "Haus");
