@@ -43,7 +43,7 @@ constexpr const char* kAufruf =
     "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--netzauswertung]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "       vornak --help | --version\n";
@@ -53,7 +53,7 @@ constexpr const char* kHilfe =
     "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--netzauswertung]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "       vornak --help | --version\n"
@@ -91,6 +91,9 @@ constexpr const char* kHilfe =
     "                 hängt dem Bericht eine Seite \"Voreinstellungen\" an: je Stellorgan\n"
     "                 mit Voreinstellung Bedarf, Stufe, kv der Stufe und Abweichung des\n"
     "                 Durchflusses, über ±10 % markiert\n"
+    "  --netzauswertung\n"
+    "                 hängt dem Bericht den Anhang \"Netzauswertung\" an (wie\n"
+    "                 --auswertung als Text)\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
     "  --dimensionieren\n"
@@ -182,7 +185,7 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
     }
     if (!auftrag.bericht.empty()) {
         BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, {}};
-        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
+        a.inhalt = [&p, &auftrag, &grenzen, zeichner](std::string& bytes, std::string& meldung) {
             // as the print window: only a correct network is printed
             if (p.T(0, 0).Ok != kTrue) {
                 meldung = kNetzNichtKorrekt;
@@ -193,6 +196,8 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
             if (auftrag.von > 0) o.von = auftrag.von;
             if (auftrag.bis > 0) o.bis = auftrag.bis;
             o.voreinstellungen = auftrag.voreinstellungen;
+            o.netzauswertung = auftrag.netzauswertung;
+            o.grenzen = grenzen;
             if (!berichtIstPdf(auftrag.bericht)) {
                 bytes = berichtText(p, o);
                 return kStatusNetzOk;
@@ -318,7 +323,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
 
     // The user's design limits for the evaluation and its columns of the table.
     Auslegungsgrenzen grenzen;
-    if (!auftrag.csv.empty() || !auftrag.auswertung.empty()) {
+    if (!auftrag.csv.empty() || !auftrag.auswertung.empty() || auftrag.netzauswertung) {
         const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
         if (!gm.ok) fehler << gm.text << '\n';
     }
@@ -357,7 +362,7 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
-    bool hatVoreinstellungen = false, hatAuswertung = false;
+    bool hatVoreinstellungen = false, hatAuswertung = false, hatNetzauswertung = false;
     bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
          hatAlle = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
@@ -427,6 +432,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             if (!wert(hatReport, auftrag.bericht, "einen Dateinamen")) return false;
         } else if (a == "--voreinstellungen") {
             if (!schalter(hatVoreinstellungen, auftrag.voreinstellungen)) return false;
+        } else if (a == "--netzauswertung") {
+            if (!schalter(hatNetzauswertung, auftrag.netzauswertung)) return false;
         } else if (a == "--detail") {
             if (!ganz(hatDetail, 1, 3, auftrag.detail)) return false;
         } else if (a == "--from") {
@@ -472,7 +479,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     }
     for (const auto& [hat, name] :
          {std::pair{hatDetail, "--detail"}, std::pair{hatFrom, "--from"}, std::pair{hatTo, "--to"},
-          std::pair{hatVoreinstellungen, "--voreinstellungen"}}) {
+          std::pair{hatVoreinstellungen, "--voreinstellungen"},
+          std::pair{hatNetzauswertung, "--netzauswertung"}}) {
         if (hat && !hatReport) {
             fehler = std::string(name) + " gilt nur mit --report";
             return false;

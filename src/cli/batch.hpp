@@ -45,6 +45,7 @@ struct BatchAuftrag {
     int von = 0;                   // --from, first strand of the report (0: not given)
     int bis = 0;                   // --to, last strand of the report (0: not given)
     bool voreinstellungen = false; // --voreinstellungen: the report's appendix of preset steps
+    bool netzauswertung = false;   // --netzauswertung: the report's appendix "Netzauswertung"
     std::string grafik;            // --grafik, the network diagram as a file (empty: none)
     float zoom = 1.4f;             // --zoom of the diagram
     // True when an output needs drawing, that is the part of the program with

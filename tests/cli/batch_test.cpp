@@ -679,6 +679,28 @@ TEST_F(BatchTest, NetzauswertungAlsJsonOderText) {
     }
 }
 
+TEST_F(BatchTest, BerichtMitAnhangNetzauswertung) {
+    const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
+    const std::string txt = pfad("Bericht.txt");
+    Lauf l = starten({"--calc", ein, "--report", txt, "--netzauswertung"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string mit = dateiInhalt(txt);
+    l = starten({"--calc", ein, "--report", txt});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string ohne = dateiInhalt(txt);
+    // the appendix follows the report's last page; the evaluation's text in it
+    EXPECT_EQ(ohne.find("Netzauswertung"), std::string::npos);
+    const std::size_t anhang = mit.find("Netzauswertung\r\n");
+    ASSERT_NE(anhang, std::string::npos);
+    EXPECT_GT(anhang, ohne.size() - 200);
+    EXPECT_NE(mit.find("Kreise und Betriebspunkte", anhang), std::string::npos);
+    // only with --report
+    l = starten({"--calc", ein, "--netzauswertung"});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_EQ(l.fehler.rfind("vornak: --netzauswertung gilt nur mit --report\n", 0), 0u)
+        << l.fehler;
+}
+
 TEST_F(BatchTest, NetzauswertungMitDenGrenzenDesBenutzers) {
     // The program in a folder of its own with its start-up files and the
     // user's limits beside Userp.txt, where the windows save them.
