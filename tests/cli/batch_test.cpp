@@ -742,6 +742,7 @@ TEST_F(BatchTest, NetzauswertungMitDenGrenzenDesBenutzers) {
     EXPECT_EQ(l.fehler, "Fehler beim Öffnen von " + (tmp_ / "Auslegungsgrenzen.txt").string() +
                             ": Zeile 2: unzulässiger Wert Autoritaet_min=viel\n");
     EXPECT_NE(dateiInhalt(json).find("\"autoritaet_min\": 0.3,"), std::string::npos);
+}
 
 TEST_F(BatchTest, SimulationAlsJsonUndNetzAlsEpanetDatei) {
     const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
