@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "basis/dialoge.hpp"
@@ -34,9 +35,6 @@ class frmStraenge;
 class frmStrang;
 class frmTeilstr;
 
-// The cancel signal of the file-open dialog in `Wahl`.
-inline const char* const kAbbrechen = "Abbrechen gedrückt";
-
 class frmSelect : public FensterBasis {
     Q_OBJECT
   public:
@@ -50,15 +48,12 @@ class frmSelect : public FensterBasis {
     // the program ends without showing the window.
     bool startOk() const { return startOk_; }
 
-    // Kind of the pending file-open dialog: 1 project, 3 floor-heating file,
-    // 11 to 16 valve file for slot 1 to 6.
-    Int DialogArt = 0;
-
     // Caption and summary from the project.
     void ZusammenfassungZeigen();
-    // The file-open dialog for DialogArt proposing LesePfad: sets LesePfad, or
-    // Wahl = "Abbrechen gedrückt" when cancelled.
-    void DateiDialog();
+    // The file-open dialog of kind `art` (1 project, 3 floor-heating file, 11
+    // to 16 valve file for slot 1 to 6), proposing `vorschlag` (a folder with
+    // a pattern): the chosen full path, nothing when it was cancelled.
+    std::optional<std::string> DateiDialog(int art, const std::string& vorschlag);
     // Closes every other window.
     void FensterSchliessen();
     // "Residente Daten ... löschen?": true for Yes.
@@ -82,10 +77,12 @@ class frmSelect : public FensterBasis {
     template <class T, class Machen> T* zeigen(Fenster art, Machen machen) {
         T* f = qobject_cast<T*>(offen(art));
         if (!f) {
+            // What a window writes while it is built (defaults, table values) is no edit.
             f = machen();
+            verlauf_.angleichen(p_);
             anmelden(art, f);
         } else if (f->isActiveWindow()) {
-            f->aktivieren();
+            f->aktivierungAusfuehren();
         }
         vorholen(f);
         return f;
@@ -146,7 +143,6 @@ class frmSelect : public FensterBasis {
 
   protected:
     void aktivieren() override;
-    bool tasteVorab(QWidget* ziel, QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 

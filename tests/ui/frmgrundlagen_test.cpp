@@ -7,9 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "basis/eingabefeld.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
-#include "ui/eingabefeld.hpp"
 
 using namespace vornak;
 
@@ -107,7 +107,8 @@ TEST_F(FrmGrundlagenTest, OpeningReappliesTheChosenTableRowsBeforeTheReference) 
     EXPECT_EQ(p.Grd.Dp0, 100.0f);
     EXPECT_EQ(p.Grd.KsVor, 0.045f);
     EXPECT_TRUE(grau(f.txtKs));
-    f.aenderungPruefen();
+    test::zeigen(f);
+    f.close();
     EXPECT_EQ(p.Geaendert, kFalse);
 }
 
@@ -224,8 +225,8 @@ TEST_F(FrmGrundlagenTest, HelpKeyAndRegionalNumbers) {
     EXPECT_EQ(f.txtRhof->text(), QStringLiteral("998,2"));
     tippen(f.txtRhof, QStringLiteral("1000,5"));
     EXPECT_EQ(p.Grd.Rhof, 1000.5f);
-    tippen(f.txtRhof, QStringLiteral("1.000")); // no group separators
-    EXPECT_EQ(p.Grd.Rhof, 0.0f);
+    tippen(f.txtRhof, QStringLiteral("1.000")); // a point is a decimal point too
+    EXPECT_EQ(p.Grd.Rhof, 1.0f);
 
     QSignalSpy hilfe(&f, &FensterBasis::hilfe);
     QTest::keyClick(f.cboTim, Qt::Key_F1);

@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "fensterhilfe.hpp"
 #include "files/stellorgandatei.hpp"
 #include "model/stellorganpruefung.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
-#include "ui/eingabefeld.hpp"
 
 using namespace vornak;
 

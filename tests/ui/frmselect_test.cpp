@@ -290,7 +290,6 @@ TEST_F(FrmSelectTest, OpenAProject) {
     EXPECT_EQ(a.titel, kTag + "      Oeffnen Vornak");
     EXPECT_EQ(a.filter, "Vornak-Dateien  *.dp|*.dp");
     EXPECT_EQ(a.vorschlag, ordner.datei("projekte/*.dp"));
-    EXPECT_EQ(w->DialogArt, 1);
     EXPECT_EQ(p.Obco, "Haus");
     EXPECT_EQ(p.SpeicherPfad, ss(haus));
     EXPECT_EQ(w->windowTitle(), kTag + "      Haus");
@@ -328,7 +327,6 @@ TEST_F(FrmSelectTest, OpenWithUnsavedChanges) {
     EXPECT_EQ(p.Obj.Obj[0], "");
     EXPECT_EQ(p.Sto[1].Vfab, "");
     EXPECT_EQ(p.Geaendert, kFalse);
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(p.SpeicherPfad, "");
     EXPECT_EQ(w->windowTitle(), kTag + "      ");
     EXPECT_EQ(d.unerwartet, 0);
@@ -360,7 +358,6 @@ TEST_F(FrmSelectTest, OpenProposesTheProjectFolder) {
         d.oeffnenAntworten = {std::nullopt};
         menue(*w, "mnuFOpenVornak")->trigger();
         EXPECT_EQ(ss(d.oeffnenFragen.back().vorschlag), f.vorschlag) << f.pathVornak;
-        EXPECT_EQ(p.Wahl, "");
     }
 }
 
@@ -509,15 +506,13 @@ TEST_F(FrmSelectTest, ValveFileIntoASlot) {
     p.Sto[2].VAnz = 4;
     p.T(0, 0).Ok = kTrue;
 
-    // Cancelled: nothing changes, Wahl is empty again.
+    // Cancelled: nothing changes.
     d.oeffnenAntworten = {std::nullopt};
     menue(*w, "mnuFOpenV2")->trigger();
     ASSERT_EQ(d.oeffnenFragen.size(), 1u);
     EXPECT_EQ(d.oeffnenFragen[0].titel, kTag + "      Oeffnen Stellorgan 2");
     EXPECT_EQ(d.oeffnenFragen[0].filter, "V-Dateien  V*.txt|V*.txt");
     EXPECT_EQ(d.oeffnenFragen[0].vorschlag, ordner.datei("V*.*"));
-    EXPECT_EQ(w->DialogArt, 12);
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(p.Sto[2].Vfab, "Altes Ventil");
     EXPECT_EQ(p.Geaendert, kFalse);
 
@@ -611,7 +606,6 @@ TEST_F(FrmSelectTest, FloorHeatingImport) {
     menue(*w, "mnuFOpenF")->trigger();
     EXPECT_TRUE(d.nachrichten.empty());
     EXPECT_EQ(p.Obj.Obj[0], "");
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(w->windowTitle(), kTag + "      ");
 }
 

@@ -324,11 +324,9 @@ TEST_F(FrmTeilstrTest, F2TakesRoughnessAndPipeDiameter) {
     });
     EXPECT_EQ(t(3).Ks, 0.0015f);
     EXPECT_EQ(f.txtKs->text(), QStringLiteral("0.0015"));
-    EXPECT_TRUE(p.Wahl.empty());
     // Esc in the list changes nothing
     imWaehler(f.txtKs, [](frmMulti& m) { QTest::keyClick(m.lstKlima, Qt::Key_Escape); });
     EXPECT_EQ(t(3).Ks, 0.0015f);
-    EXPECT_TRUE(p.Wahl.empty());
 
     f.txtDia->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f.lblHlz->text(), QStringLiteral(" F1 = Hilfe      F2 = Rohr-Dimensionen"));

@@ -13,13 +13,13 @@
 #include "calc/berechnung.hpp"
 #include "fensterhilfe.hpp"
 #include "files/projektdatei.hpp"
+#include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
 #include "teilstrhilfe.hpp"
 #include "ui/frmselect.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
 #include "ui/frmteilstr.hpp"
-#include "skriptdialoge.hpp"
 
 using namespace vornak;
 
@@ -115,7 +115,7 @@ TEST(NetzEingabe, TypedNetworkGivesTheResultsOfTheSameNetworkFromAFile) {
     menue->trigger();
     auto* uebersicht = qobject_cast<frmStraenge*>(haupt.fenster(Fenster::Straenge).data());
     ASSERT_TRUE(QTest::qWaitForWindowActive(uebersicht));
-    doppelklick(uebersicht->lstRaeume, 0);
+    doppelklick(uebersicht->lstStraenge, 0);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.strang()));
     schreiben(w.strang()->txtRbez, QStringLiteral("Haupt"));
     doppelklick(w.strang()->lstTeilstr, 0);
