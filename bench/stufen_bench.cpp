@@ -76,8 +76,7 @@ std::string bytesVon(int welches) {
 
 std::unique_ptr<Projekt> gelesen(int welches) {
     auto p = std::make_unique<Projekt>();
-    p->LesePfad = datei(welches);
-    ProjektLesenAusBytes(*p, bytesVon(welches));
+    ProjektLesenAusBytes(*p, datei(welches), bytesVon(welches));
     return p;
 }
 
@@ -104,8 +103,7 @@ void BM_StufeAnlegenUndZerlegen(benchmark::State& state) {
     const std::string bytes = bytesVon(static_cast<int>(state.range(0)));
     for (auto _ : state) {
         auto p = std::make_unique<Projekt>();
-        p->LesePfad = "x.dp";
-        if (!ProjektLesenAusBytes(*p, bytes).ok) state.SkipWithError("not read");
+        if (!ProjektLesenAusBytes(*p, "x.dp", bytes).ok) state.SkipWithError("not read");
         benchmark::DoNotOptimize(p.get());
     }
     state.SetBytesProcessed(static_cast<int64_t>(state.iterations()) *

@@ -10,16 +10,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static auto* eingabe = new fuzz::Satz;
     static auto* zurueck = new fuzz::Satz;
     Projekt& p = eingabe->frisch();
-    p.LesePfad = "fuzz.dp";
     p.FluidBehalten = groesse % 2 == 1; // both ways of reading the fluid rows
-    const DateiMeldung m = ProjektLesenAusBytes(p, fuzz::alsText(daten, groesse));
+    const DateiMeldung m = ProjektLesenAusBytes(p, "fuzz.dp", fuzz::alsText(daten, groesse));
     eingabe->gelesen();
     fuzz::pruefe(m.ok || !m.text.empty(), "a failure has a message");
     const std::string erste = ProjektBytes(p);
 
     Projekt& q = zurueck->frisch();
-    q.LesePfad = "fuzz.dp";
-    const bool ok = ProjektLesenAusBytes(q, erste).ok;
+    const bool ok = ProjektLesenAusBytes(q, "fuzz.dp", erste).ok;
     zurueck->gelesen();
     fuzz::pruefe(ok, "a written project reads back");
     fuzz::pruefe(ProjektBytes(q) == erste, "a written project writes the same bytes again");

@@ -11,8 +11,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     static auto* eingabe = new fuzz::Satz;
     static auto* zurueck = new fuzz::Satz;
     Projekt& p = eingabe->frisch();
-    p.LesePfad = "fuzz.dp";
-    ProjektLesenAusBytes(p, fuzz::alsText(daten, groesse));
+    ProjektLesenAusBytes(p, "fuzz.dp", fuzz::alsText(daten, groesse));
     eingabe->gelesen();
     eingabe->allesErreicht(); // results go to every strand
     NetzBerechnen(p);
@@ -22,8 +21,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t gro
     const std::string erste = ProjektBytes(p);
 
     Projekt& q = zurueck->frisch();
-    q.LesePfad = "fuzz.dp";
-    const bool ok = ProjektLesenAusBytes(q, erste).ok;
+    const bool ok = ProjektLesenAusBytes(q, "fuzz.dp", erste).ok;
     zurueck->gelesen();
     fuzz::pruefe(ok, "a calculated project reads back");
     fuzz::pruefe(ProjektBytes(q) == erste, "a calculated project writes the same bytes again");

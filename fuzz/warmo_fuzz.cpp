@@ -7,8 +7,7 @@ using namespace vornak;
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* daten, std::size_t groesse) {
     static auto* satz = new fuzz::Satz;
     Projekt& p = satz->frisch();
-    p.LesePfad = "fuzz.df";
-    const DateiMeldung m = WarmoLesenAusBytes(p, fuzz::alsText(daten, groesse));
+    const DateiMeldung m = WarmoLesenAusBytes(p, "fuzz.df", fuzz::alsText(daten, groesse));
     satz->gelesen();
     fuzz::pruefe(m.ok == (p.Grd.KvStd == 1), "presets exactly after a successful import");
     fuzz::pruefe(m.ok || (p.SpeicherPfad.empty() && p.lblDatei.empty()),

@@ -9,12 +9,18 @@ PAKETE=(build-essential cmake ninja-build pkg-config qt6-base-dev qt6-translatio
 # The package check (scripts/paket.sh, also a test) validates the desktop entry
 # and reads the libraries' package dependencies.
 case "${1:-}" in
-    --tests) PAKETE+=(locales python3 poppler-utils desktop-file-utils dpkg-dev) ;;
+    --tests) PAKETE+=(locales python3 poppler-utils desktop-file-utils dpkg-dev nodejs) ;;
     --paket) PAKETE+=(desktop-file-utils dpkg-dev) ;;
 esac
 
 . "$(dirname "$0")/pakete.sh"
 pakete_installieren "${PAKETE[@]}"
+
+# The comparison with EPANET installs epanet-js with npm: Debian's npm, unless
+# the Node.js on the machine brings its own.
+if [ "${1:-}" = "--tests" ] && ! command -v npm >/dev/null 2>&1; then
+    pakete_installieren npm
+fi
 
 # The file tests also run under a German locale (decimal comma) when it exists.
 if [ "${1:-}" = "--tests" ] && ! locale -a 2>/dev/null | grep -qi '^de_DE\.utf-\?8$'; then

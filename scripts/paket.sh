@@ -34,7 +34,8 @@ deb=$(ls "$aus"/vornak_*.deb)
 fehler=0
 liste=$(dpkg-deb -c "$deb")
 for eintrag in ./usr/lib/vornak/vornak ./usr/lib/vornak/vornak-gui ./usr/lib/vornak/Userp.txt \
-               ./usr/lib/vornak/Fluid.txt ./usr/lib/vornak/Rauigkeit.txt \
+               ./usr/lib/vornak/Fluid.txt ./usr/lib/vornak/Waermekapazitaet.txt \
+               ./usr/lib/vornak/Rauigkeit.txt \
                ./usr/lib/vornak/a_Rohre.hlp ./usr/lib/vornak/a_Zeta.hlp \
                ./usr/lib/vornak/1_Info.hlp ./usr/lib/vornak/2_Administration.hlp \
                ./usr/lib/vornak/3_Druckverlust.hlp ./usr/lib/vornak/4_Handbuch1- \

@@ -5,6 +5,11 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/deps.sh --tests
+# epanet-js for the comparison with EPANET, at the version of the lock file.
+if [ ! -d tests/epanet/node_modules/epanet-js ] ||
+    [ tests/epanet/package-lock.json -nt tests/epanet/node_modules/epanet-js ]; then
+    (cd tests/epanet && npm ci --no-audit --no-fund)
+fi
 cmake -S . -B build-asan -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVORNAK_SANITIZE=ON -DVORNAK_STRENG=ON >/dev/null
 cmake --build build-asan -j"$(nproc)"
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=1:halt_on_error=1}"

@@ -1,6 +1,6 @@
 // The part of the program with the windows (vornak-gui). The launcher vornak
 // hands over the calls that need Qt: no argument or a project opens the main
-// window; batch options (those with "--report" or "--grafik") compute and
+// window; batch options (those with a PDF report or "--grafik") compute and
 // draw without a display.
 #include <QApplication>
 #include <QCoreApplication>
@@ -9,14 +9,13 @@
 #include <QStringList>
 #include <QtGlobal>
 #include <cstdio>
-#include <ostream>
 #include <string>
 
 #include "basis/qtdialoge.hpp"
 #include "basis/sprache.hpp"
 #include "cli/batch.hpp"
 #include "model/projekt.hpp"
-#include "output/druckbericht.hpp"
+#include "output/berichtdatei.hpp"
 #include "output/grafikdatei.hpp"
 #include "ui/frmselect.hpp"
 
@@ -27,34 +26,17 @@
 
 namespace {
 
-// The drawings of the batch mode: the printed report and the network diagram
-// as files, after the calculation.
+// The drawings of the batch mode: the printed report as PDF and the network
+// diagram, rendered into memory after the calculation.
 class Zeichner : public vornak::BatchZeichner {
   public:
-    int zeichnen(vornak::Projekt& p, const vornak::BatchAuftrag& auftrag, int status,
-                 std::ostream& fehler) override {
-        if (!auftrag.bericht.empty()) {
-            vornak::BerichtOptionen o;
-            o.detail = auftrag.detail;
-            if (auftrag.von > 0) o.von = auftrag.von;
-            if (auftrag.bis > 0) o.bis = auftrag.bis;
-            o.voreinstellungen = auftrag.voreinstellungen;
-            std::string text;
-            const int r = vornak::berichtDatei(p, auftrag.bericht, o, text);
-            if (r != 0) {
-                fehler << text << '\n';
-                return r;
-            }
-        }
-        if (!auftrag.grafik.empty()) {
-            std::string text;
-            const int r = vornak::grafikDatei(p, auftrag.grafik, auftrag.zoom, text);
-            if (r != 0) {
-                fehler << text << '\n';
-                return r;
-            }
-        }
-        return status;
+    bool berichtPdf(const vornak::Projekt& p, const vornak::BerichtOptionen& o, std::string& bytes,
+                    std::string& grund) override {
+        return vornak::berichtPdf(p, o, bytes, grund);
+    }
+    bool grafik(const vornak::Projekt& p, bool pdf, float zoom, std::string& bytes,
+                std::string& grund) override {
+        return vornak::grafikInhalt(p, pdf, zoom, bytes, grund);
     }
 };
 

@@ -1,10 +1,10 @@
 // The program's entry: a small launcher without Qt. The batch options that
-// only compute ("--calc" with "--out", "--messages", "--passes", and "--help",
-// "--version") run right here; everything that needs the windows or draws
-// (no argument, a project to open, "--report", "--grafik") is handed to
-// vornak-gui in the same folder, which takes over the process with the same
-// arguments. A build without the windows has no vornak-gui: such calls end
-// with one line and status 2.
+// compute and write files ("--calc" with "--out", "--csv", a text report,
+// "--messages", "--passes", and "--help", "--version") run right here;
+// everything that needs the windows or draws (no argument, a project to open,
+// a report as PDF, "--grafik") is handed to vornak-gui in the same folder,
+// which takes over the process with the same arguments. A build without the
+// windows has no vornak-gui: such calls end with one line and status 2.
 #include "cli/batch.hpp"
 
 #include <cerrno>

@@ -10,7 +10,7 @@ With --check nothing is written: the script compares what it would write with
 the files in data/ and ends with status 1 when any of them differs (the test
 suite runs it so).
 
-Files written: Userp.txt, Fluid.txt, Rauigkeit.txt, a_Rohre.hlp, a_Zeta.hlp,
+Files written: Userp.txt, Fluid.txt, Waermekapazitaet.txt, Rauigkeit.txt, a_Rohre.hlp, a_Zeta.hlp,
 V-Beispiel-*.txt and the help chapters 1_Info.hlp, 2_Administration.hlp,
 3_Druckverlust.hlp (their texts stand at the end of this script).
 """
@@ -210,6 +210,150 @@ def fluid():
         zeilen.append("%s,%s,%s" % (text("Luft " + grad(t)), zahl(rho), zahl(eta)))
     assert len(zeilen) - 1 <= 121
     schreiben("Fluid.txt", zeilen)
+
+
+# ---------------------------------------------------------------------------
+# Waermekapazitaet.txt: medium, t [C], specific heat capacity c_p [kJ/(kg K)],
+# density rho [kg/m3]; the flow from a heat load in the section editor
+# (m' = Q / (c_p dT)) takes c_p of the project's fluid from it.
+# ---------------------------------------------------------------------------
+
+# Water: IAPWS-IF97 region 1 (the Gibbs free energy of the liquid; IAPWS,
+# Revised Release on the IAPWS Industrial Formulation 1997, 2007), at
+# 1.01325 bar like the water rows of Fluid.txt. (I, J, n)
+IF97_R1 = [
+    (0, -2, .14632971213167), (0, -1, -.84548187169114),
+    (0, 0, -.37563603672040e1), (0, 1, .33855169168385e1),
+    (0, 2, -.95791963387872), (0, 3, .15772038513228),
+    (0, 4, -.16616417199501e-1), (0, 5, .81214629983568e-3),
+    (1, -9, .28319080123804e-3), (1, -7, -.60706301565874e-3),
+    (1, -1, -.18990068218419e-1), (1, 0, -.32529748770505e-1),
+    (1, 1, -.21841717175414e-1), (1, 3, -.52838357969930e-4),
+    (2, -3, -.47184321073267e-3), (2, 0, -.30001780793026e-3),
+    (2, 1, .47661393906987e-4), (2, 3, -.44141845330846e-5),
+    (2, 17, -.72694996297594e-15), (3, -4, -.31679644845054e-4),
+    (3, 0, -.28270797985312e-5), (3, 6, -.85205128120103e-9),
+    (4, -5, -.22425281908000e-5), (4, -2, -.65171222895601e-6),
+    (4, 10, -.14341729937924e-12), (5, -8, -.40516996860117e-6),
+    (8, -11, -.12734301741641e-8), (8, -6, -.17424871230634e-9),
+    (21, -29, -.68762131295531e-18), (23, -31, .14478307828521e-19),
+    (29, -38, .26335781662795e-22), (30, -39, -.11947622640071e-22),
+    (31, -40, .18228094581404e-23), (32, -41, -.93537087292458e-25),
+]
+IF97_R = .461526  # specific gas constant of water [kJ/(kg K)]
+
+
+def if97_wasser(t, p_mpa=.101325):
+    """Density [kg/m3] and c_p [kJ/(kg K)] of liquid water at t [C] and
+    p [MPa] from IAPWS-IF97 region 1: v = R T pi gamma_pi / p,
+    c_p = -R tau^2 gamma_tautau."""
+    tk = t + 273.15
+    pi = p_mpa / 16.53
+    tau = 1386.0 / tk
+    g_pi = sum(-n * i * (7.1 - pi) ** (i - 1) * (tau - 1.222) ** j
+               for i, j, n in IF97_R1)
+    g_tt = sum(n * (7.1 - pi) ** i * j * (j - 1) * (tau - 1.222) ** (j - 2)
+               for i, j, n in IF97_R1)
+    v = IF97_R * tk * pi * g_pi / (p_mpa * 1000.0)
+    return 1.0 / v, -IF97_R * tau * tau * g_tt
+
+
+def if97_pruefen():
+    """The verification values of the release (its table 5): v [m3/kg] and
+    c_p [kJ/(kg K)] at (T [K], p [MPa])."""
+    for tk, p, v, cp in ((300, 3, .100215168e-2, .417301218e1),
+                         (300, 80, .971180894e-3, .401008987e1),
+                         (500, 3, .120241800e-2, .465580682e1)):
+        rho, c = if97_wasser(tk - 273.15, p)
+        # The release gives nine significant digits.
+        assert abs(1 / rho / v - 1) < 1e-8 and abs(c / cp - 1) < 1e-8, (tk, p)
+
+
+WASSER_CP_T = list(range(0, 100, 5))  # 0 to 95 C: liquid at 1.01325 bar
+
+# Water-glycol mixtures: the correlations of A. Melinder (IIR 2010) that give
+# the glycol rows of Fluid.txt, here for c_p as well: f = sum a_ij (x - xm)^i
+# (t - tm)^j, x the glycol share in percent by mass, t in C, i = 0..5 with
+# 4, 4, 4, 3, 2, 1 terms in t. (xm [%], tm [C], density, c_p [J/(kg K)])
+MELINDER = {
+    "Ethylenglykol": (30.8462, 31.728, [
+        1.034e3, -4.781e-1, -2.692e-3, 4.725e-6, 1.311e0, -6.876e-3, 4.805e-5,
+        1.690e-8, 7.490e-5, 7.855e-5, -3.995e-7, 4.982e-9, -1.062e-4,
+        1.229e-6, -1.153e-8, -9.623e-7, -7.221e-8, 4.891e-8], [
+        3.737e3, 2.930e0, -4.675e-3, -1.389e-5, -1.799e1, 1.046e-1,
+        -4.147e-4, 1.847e-7, -9.933e-2, 3.516e-4, 5.109e-6, -7.138e-8,
+        2.610e-3, -1.189e-6, -1.643e-7, 1.537e-5, -4.272e-7, -1.618e-6]),
+    "Propylenglykol": (30.7031, 32.7083, [
+        1.018e3, -5.406e-1, -2.666e-3, 1.347e-5, 7.604e-1, -9.450e-3,
+        5.541e-5, -1.343e-7, -2.498e-3, 2.700e-5, -4.018e-7, 3.376e-9,
+        -1.550e-4, 2.829e-6, -7.175e-9, -1.131e-6, -2.221e-8, 2.342e-8], [
+        3.882e3, 2.699e0, -1.659e-3, -1.032e-5, -1.304e1, 5.070e-2,
+        -4.752e-5, 1.522e-6, -1.598e-1, 9.534e-5, 1.167e-5, -4.870e-8,
+        3.539e-4, 3.102e-5, -2.950e-7, 5.000e-5, -7.135e-7, -4.959e-7]),
+}
+
+
+def melinder(a, xm, tm, x, t):
+    f = 0.0
+    k = 0
+    for i, terme in enumerate((4, 4, 4, 3, 2, 1)):
+        for j in range(terme):
+            f += a[k] * (x - xm) ** i * (t - tm) ** j
+            k += 1
+    return f
+
+
+def melinder_pruefen():
+    """The densities of the correlation are the glycol rows of Fluid.txt."""
+    for name, pr, t, rho, _ in GLYKOL:
+        xm, tm, a_rho, _ = MELINDER[name]
+        assert round(melinder(a_rho, xm, tm, pr, t), 1) == rho, (name, pr, t)
+
+
+def glykol_bereiche():
+    """Per mixture of Fluid.txt its temperatures in 5 K steps, from its
+    lowest to its highest row there (propylene glycol 40 % up to 80 C, above
+    the range of the correlation, as in Fluid.txt)."""
+    bereiche = {}
+    for name, pr, t, _, _ in GLYKOL:
+        lo, hi = bereiche.get((name, pr), (t, t))
+        bereiche[(name, pr)] = (min(lo, t), max(hi, t))
+    return [(name, pr, list(range(lo, hi + 1, 5)))
+            for (name, pr), (lo, hi) in sorted(bereiche.items())]
+
+
+# Dry air at 1013.25 hPa: c_p 1.006 kJ/(kg K) from -10 to 40 C, where the
+# value of the reference equation of state for air (E. W. Lemmon et al., J.
+# Phys. Chem. Ref. Data 29 (2000) 331) stays within 1.0058 and 1.0068 (at
+# 20 C: 1.0061); density as in Fluid.txt (ideal gas law).
+LUFT_CP = 1.006
+
+
+def waermekapazitaet():
+    if97_pruefen()
+    melinder_pruefen()
+    zeilen = ["Medium, t [°C], c_p [kJ/(kg K)], rho [kg/m3]. Quellen: Wasser "
+              "IAPWS-IF97 Region 1 (1,01325 bar); Glykol-Wasser "
+              "(Massenanteil) nach Melinder (IIR 2010); Luft trocken "
+              "1013 hPa: c_p nach Lemmon et al. (2000), rho ideales Gas "
+              "(ISO 2533)"]
+    for t in WASSER_CP_T:
+        rho, cp = if97_wasser(t)
+        zeilen.append("%s,%d,%s,%s" % (text("Wasser"), t, zahl(round(cp, 4)),
+                                       zahl(round(rho, 2))))
+    for name, pr, temperaturen in glykol_bereiche():
+        xm, tm, a_rho, a_cp = MELINDER[name]
+        for t in temperaturen:
+            rho = melinder(a_rho, xm, tm, pr, t)
+            cp = melinder(a_cp, xm, tm, pr, t) / 1000.0
+            zeilen.append("%s,%d,%s,%s" % (text("%s %d %%" % (name, pr)), t,
+                                           zahl(round(cp, 4)),
+                                           zahl(round(rho, 1))))
+    for t in LUFT_T:
+        rho, _ = luft(t)
+        zeilen.append("%s,%d,%s,%s" % (text("Luft"), t, zahl(LUFT_CP),
+                                       zahl(rho)))
+    schreiben("Waermekapazitaet.txt", zeilen)
 
 
 # ---------------------------------------------------------------------------
@@ -712,6 +856,7 @@ def main():
         os.makedirs(DATA, exist_ok=True)
     userp()
     fluid()
+    waermekapazitaet()
     rauigkeit()
     rohre()
     zeta()

@@ -550,8 +550,7 @@ bool bauen(const std::string& datei, void (*bau)(Projekt&, const std::string&),
         std::fprintf(stderr, "%s: Netz nicht korrekt, nicht geschrieben\n", datei.c_str());
         return false;
     }
-    p.SpeicherPfad = pfadVerbinden(ziel, datei);
-    m = ProjektSpeichern(p, kSpeicherDatum, kSpeicherZeit);
+    m = ProjektSpeichern(p, pfadVerbinden(ziel, datei), kSpeicherDatum, kSpeicherZeit);
     if (!m.ok) fehlerAbbruch(m.text);
     std::fprintf(stderr, "%s geschrieben\n", p.SpeicherPfad.c_str());
     return true;

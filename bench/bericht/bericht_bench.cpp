@@ -4,9 +4,9 @@
 // The run with 12 strands comes first: when the peak after the full report is
 // no higher than after the small one, the pages were not kept in memory.
 
+#include "bericht/druckbericht.hpp"
 #include "calc/berechnung.hpp"
 #include "model/projekt.hpp"
-#include "output/druckbericht.hpp"
 #include "output/printdevice.hpp"
 #include "projekte.hpp"
 

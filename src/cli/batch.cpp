@@ -1,13 +1,23 @@
 #include "cli/batch.hpp"
 
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
+#include "calc/grenzen.hpp"
+#include "calc/kreise.hpp"
+#include "calc/simulation.hpp"
+#include "calc/stufenwirkung.hpp"
+#include "cli/ausgaben.hpp"
 #include "files/csvexport.hpp"
 #include "files/dateizugriff.hpp"
+#include "files/epanetdatei.hpp"
 #include "files/projektdatei.hpp"
+#include "files/simulationsdatei.hpp"
 #include "files/startdateien.hpp"
 #include "model/projekt.hpp"
 #include "model/text.hpp"
 
+#include <algorithm>
+#include <cmath>
 #include <csignal>
 #include <exception>
 #include <filesystem>
@@ -37,6 +47,9 @@ constexpr const char* kAufruf =
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
+    "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
+    "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
+    "                 [--pumpe konstant|proportional|kennlinie] [--geschlossen S,S,...]\n"
     "       vornak --help | --version\n";
 
 constexpr const char* kHilfe =
@@ -46,6 +59,9 @@ constexpr const char* kHilfe =
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
+    "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
+    "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
+    "                 [--pumpe konstant|proportional|kennlinie] [--geschlossen S,S,...]\n"
     "       vornak --help | --version\n"
     "\n"
     "Ohne Fenster:\n"
@@ -76,6 +92,37 @@ constexpr const char* kHilfe =
     "                 Durchflusses, über ±10 % markiert\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
+    "  --dimensionieren\n"
+    "                 gibt vor dem Rechnen jeder Teilstrecke ohne Grösse (mit Länge oder\n"
+    "                 Einzelwiderständen) die kleinste Grösse der Reihe, bei der\n"
+    "                 R <= Rmax und v <= vmax bleiben, wie die Teilstreckenberechnung\n"
+    "                 sie ergibt, und gibt je geänderter Teilstrecke eine Zeile aus:\n"
+    "                   S<TAB>N<TAB>alt<TAB>neu<TAB>R[Pa/m]<TAB>v[m/s]\n"
+    "                 Grössen in m: D rund, BxH rechteckig; neu \"keine\", wenn keine\n"
+    "                 Grösse der Reihe reicht (die Teilstrecke bleibt, R und v gelten\n"
+    "                 für die grösste Grösse). Allgemeine Formen bleiben, wie sie sind.\n"
+    "  --reihe NAME   die Reihe: eine Rohrart der Rohrtabelle (Gewinderohr M,\n"
+    "                 Stahlrohr nahtlos, Präzisionsstahlrohr, Kupferrohr, ...),\n"
+    "                 \"Rundkanal EN 1506\" oder \"Rechteckkanal EN 1505\" (Seiten bis\n"
+    "                 1:4); ein eindeutiger Anfang genügt. Ohne --reihe: rechteckige\n"
+    "                 Teilstrecken Rechteckkanal, runde bei Gas Rundkanal, bei\n"
+    "                 Flüssigkeit die Rohrart ihres Durchmessers oder des Strangs\n"
+    "  --rmax PA_M    Grenze des Druckgefälles R in Pa/m (Vorgabe: Auslegungsgrenzen)\n"
+    "  --vmax M_S     Grenze der Geschwindigkeit v in m/s (Vorgabe: Auslegungsgrenzen)\n"
+    "  --alle         dimensioniert auch die Teilstrecken, die schon eine Grösse haben\n"
+    "  --simulation DATEI\n"
+    "                 simuliert das berechnete Netz mit den gewählten Voreinstellungen\n"
+    "                 und der Pumpe jedes Kreises: Auslegung, je Endstrang \"nur Strang\n"
+    "                 S offen\", mit --geschlossen \"Auswahl geschlossen\"; schreibt je\n"
+    "                 Fall die Durchflüsse, Abweichungen, dpk, Hinweise und empfohlenen\n"
+    "                 Differenzdruckregler als JSON (UTF-8, Durchflüsse je Stunde)\n"
+    "  --epanet DATEI schreibt das Netz als EPANET-Eingabedatei (.inp)\n"
+    "  --pumpe ART    Pumpe der Simulation: konstant (Vorgabe), proportional (fällt\n"
+    "                 linear auf die halbe Förderhöhe bei Nulldurchfluss) oder kennlinie\n"
+    "                 (feste Drehzahl durch den Auslegungspunkt); EPANET kennt nur\n"
+    "                 konstant und kennlinie\n"
+    "  --geschlossen S,S,...\n"
+    "                 Stränge, deren Stellorgane geschlossen sind\n"
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
@@ -109,10 +156,174 @@ std::string spalte(const std::string& s) {
     return r;
 }
 
-std::string absolut(const std::string& pfad) {
-    std::error_code ec;
-    const std::filesystem::path p = std::filesystem::absolute(pfadAusUtf8(pfad), ec);
-    return ec ? pfad : pfadAlsUtf8(p);
+bool istPng(const std::string& pfad) {
+    return endetMitOhneFall(pfad, ".png");
+}
+
+// The outputs the command line asks for, in the order they are written.
+std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
+                                   BatchZeichner* zeichner) {
+    std::vector<BatchAusgabe> liste;
+    if (!auftrag.aus.empty()) {
+        BatchAusgabe a{"--out", "Projekt", auftrag.aus, {}, {}};
+        a.namePruefen = [](const std::string& pfad) {
+            return ProjektNameGueltig(pfad) ? std::string() : std::string(kDateinameInkorrekt);
+        };
+        a.inhalt = [&p](std::string& bytes, std::string&) {
+            p.Obj.Obj[35] = SpeicherDatum();
+            bytes = ProjektBytes(p);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.csv.empty()) {
+        BatchAusgabe a{"--csv", "Tabelle", auftrag.csv, {}, {}};
+        a.inhalt = [&p, &auftrag](std::string& bytes, std::string&) {
+            bytes = CsvText(p, auftrag.csvKomma ? "," : ".");
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.bericht.empty()) {
+        BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, {}};
+        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
+            // as the print window: only a correct network is printed
+            if (p.T(0, 0).Ok != kTrue) {
+                meldung = kNetzNichtKorrekt;
+                return kStatusNetzFehler;
+            }
+            BerichtOptionen o;
+            o.detail = auftrag.detail;
+            if (auftrag.von > 0) o.von = auftrag.von;
+            if (auftrag.bis > 0) o.bis = auftrag.bis;
+            o.voreinstellungen = auftrag.voreinstellungen;
+            if (!berichtIstPdf(auftrag.bericht)) {
+                bytes = berichtText(p, o);
+                return kStatusNetzOk;
+            }
+            std::string grund;
+            if (zeichner == nullptr || !zeichner->berichtPdf(p, o, bytes, grund)) {
+                meldung = speicherFehler(auftrag.bericht, zeichner ? grund : kOhneFenster);
+                return kStatusAufrufFehler;
+            }
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    // The simulation's pump model; the command line has checked the name.
+    PumpenArt pumpe = PumpenArt::Konstant;
+    if (!auftrag.pumpe.empty()) pumpenArtLesen(auftrag.pumpe, pumpe);
+    if (!auftrag.simulation.empty()) {
+        BatchAusgabe a{"--simulation", "Simulation", auftrag.simulation, {}, {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
+            if (p.T(0, 0).Ok != kTrue) {
+                meldung = "Keine Simulation: Das Netz ist nicht korrekt berechnet.";
+                return kStatusNetzFehler;
+            }
+            SimVorgaben v;
+            v.pumpe = pumpe;
+            v.geschlossen = auftrag.geschlossen;
+            // The noise limit of the user's design limits (a faulty file: the
+            // defaults for what it lacks); ProgPfad is the program's folder.
+            Auslegungsgrenzen g;
+            grenzenLesen(grenzenOrdner(p.ProgPfad), g);
+            v.geraeuschGrenze = g.fuer(projektMedium(p)).dpGeraeusch;
+            const SimErgebnis e = simulieren(p, v);
+            if (!e.fehler.empty()) {
+                meldung = "Keine Simulation: " + e.fehler;
+                return kStatusNetzFehler;
+            }
+            bytes = simulationJson(e);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.epanet.empty()) {
+        BatchAusgabe a{"--epanet", "EPANET-Datei", auftrag.epanet, {}, {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
+            if (p.T(0, 0).Ok != kTrue) {
+                meldung = "Keine EPANET-Datei: Das Netz ist nicht korrekt berechnet.";
+                return kStatusNetzFehler;
+            }
+            std::string grund;
+            if (!epanetText(p, simNetzBauen(p, kreiseFinden(p), false), pumpe, auftrag.geschlossen,
+                            bytes, grund)) {
+                meldung = "Keine EPANET-Datei: " + grund;
+                return kStatusNetzFehler;
+            }
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.grafik.empty()) {
+        BatchAusgabe a{"--grafik", "Grafik", auftrag.grafik, {}, {}};
+        a.namePruefen = [](const std::string& pfad) {
+            return berichtIstPdf(pfad) || istPng(pfad)
+                       ? std::string()
+                       : "Die Grafik kann nur als .pdf oder .png gespeichert werden: " + pfad;
+        };
+        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
+            std::string grund;
+            if (zeichner == nullptr ||
+                !zeichner->grafik(p, berichtIstPdf(auftrag.grafik), auftrag.zoom, bytes, grund)) {
+                meldung = speicherFehler(auftrag.grafik, zeichner ? grund : kOhneFenster);
+                return kStatusAufrufFehler;
+            }
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    return liste;
+}
+
+// --dimensionieren: sizes the project before the calculation. The lines of the
+// changes (and of the sections that no size served) go to `zeilen`. False, with
+// the reason in `fehler`, for a series that does not exist and for a settings
+// file of the limits that cannot be read.
+bool dimensionieren(Projekt& p, const BatchAuftrag& auftrag, const std::string& ordner,
+                    std::string& zeilen, std::string& fehler) {
+    Dimensionierung d;
+    d.reihen = alleReihen(p.Rohr, RechteckRegel{});
+    if (!auftrag.reihe.empty()) {
+        d.reihe = reiheSuchen(d.reihen, auftrag.reihe);
+        if (d.reihe < 0) {
+            fehler = "vornak: keine Reihe \"" + auftrag.reihe + "\"; es gibt:";
+            for (const Reihe& r : d.reihen) fehler += " \"" + r.name + "\"";
+            return false;
+        }
+    }
+    // The limits of the user's settings for the project's medium, unless the
+    // command line gives both.
+    Auslegungsgrenzen grenzen;
+    if (auftrag.rmax < 0 || auftrag.vmax < 0) {
+        const GrenzenMeldung m = grenzenLesen(grenzenOrdner(ordner), grenzen);
+        if (!m.ok) {
+            fehler = m.text;
+            return false;
+        }
+    }
+    d.grenzen = grenzen.fuer(projektMedium(p));
+    if (auftrag.rmax >= 0) d.grenzen.rMax = auftrag.rmax;
+    if (auftrag.vmax >= 0) d.grenzen.vMax = auftrag.vmax;
+    d.alle = auftrag.alle;
+    const DimensionierErgebnis e = netzDimensionieren(p, d);
+
+    // One line per section, in the order of strands and sections.
+    std::vector<const DimensionierZeile*> liste;
+    for (const DimensionierZeile& z : e.geaendert) liste.push_back(&z);
+    for (const DimensionierZeile& z : e.ohneGroesse)
+        if (z.vorschlag.ergebnis == Vorschlag::Ergebnis::KeineGroesse) liste.push_back(&z);
+    std::sort(liste.begin(), liste.end(),
+              [](const DimensionierZeile* x, const DimensionierZeile* y) {
+                  return x->S != y->S ? x->S < y->S : x->N < y->N;
+              });
+    for (const DimensionierZeile* z : liste) {
+        zeilen += std::to_string(z->S) + '\t' + std::to_string(z->N) + '\t' + z->alt + '\t' +
+                  (z->neu.empty() ? std::string("keine") : z->neu) + '\t' +
+                  festZahl(z->vorschlag.Rr, 2, ".") + '\t' + festZahl(z->vorschlag.Vv, 3, ".") +
+                  '\n';
+    }
+    return true;
 }
 
 int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream& aus,
@@ -124,11 +335,19 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
         fehler << m.text << '\n';
         return kStatusAufrufFehler;
     }
-    p.LesePfad = absolut(auftrag.ein);
-    m = ProjektLesen(p);
+    m = ProjektLesen(p, absoluterPfad(auftrag.ein));
     if (!m.ok) {
         fehler << m.text << '\n';
         return kStatusAufrufFehler;
+    }
+
+    std::string groessen;
+    if (auftrag.dimensionieren) {
+        std::string grund;
+        if (!dimensionieren(p, auftrag, ordner, groessen, grund)) {
+            fehler << grund << '\n';
+            return kStatusAufrufFehler;
+        }
     }
 
     // Every pass but the last runs without a receiver; the last one collects
@@ -146,34 +365,18 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     const Bericht netz = NetzBerechnen(p, empfaenger);
     if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
-    if (!auftrag.aus.empty()) {
-        p.SpeicherPfad = absolut(auftrag.aus);
-        m = ProjektSpeichern(p);
-        if (!m.ok) {
-            fehler << m.text << '\n';
-            return kStatusAufrufFehler;
-        }
-    }
-    if (!auftrag.csv.empty()) {
-        m = CsvSpeichern(p, absolut(auftrag.csv), auftrag.csvKomma ? "," : ".");
-        if (!m.ok) {
-            fehler << m.text << '\n';
-            return kStatusAufrufFehler;
-        }
-    }
+    // What has been found reaches its reader before the files are written.
+    aus << groessen;
     if (auftrag.meldungen) aus << zeilen;
+    aus.flush();
 
     // Only a network without a single error counts as correct. The network flag
     // alone would let through a faulty section that stopped before its pressure
     // drop (its strand then sums to 0 Pa and does not clear the flag), and a
     // calculation that ended by a failure did not finish its checks.
     const int status = p.T(0, 0).Ok == kTrue && !fehlerGemeldet ? kStatusNetzOk : kStatusNetzFehler;
-    if (zeichner != nullptr && auftrag.zeichnen()) {
-        // What has been found so far reaches its reader before the drawing starts.
-        aus.flush();
-        return zeichner->zeichnen(p, auftrag, status, fehler);
-    }
-    return status;
+    const int geschrieben = AusgabenSchreiben(ausgaben(auftrag, p, zeichner), fehler);
+    return geschrieben != kStatusNetzOk ? geschrieben : status;
 }
 
 } // namespace
@@ -198,6 +401,9 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
     bool hatVoreinstellungen = false;
+    bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
+         hatAlle = false;
+    bool hatSimulation = false, hatEpanet = false, hatPumpe = false, hatGeschlossen = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         auto wert = [&](bool& schon, std::string& ziel, const char* was) {
@@ -234,6 +440,19 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             }
             return true;
         };
+        // A limit: a number of 0 or more with "." as decimal point.
+        auto grenze = [&](bool& schon, float& ziel) {
+            std::string z;
+            if (!wert(schon, z, "eine Zahl")) return false;
+            float v = 0;
+            if (z.find_first_not_of("0123456789.") != std::string::npos || !zahlLesen(z, v) ||
+                !std::isfinite(v)) {
+                fehler = a + " braucht eine Zahl von 0 an, nicht \"" + z + "\"";
+                return false;
+            }
+            ziel = v;
+            return true;
+        };
         if (a == "--calc") {
             if (!wert(hatCalc, auftrag.ein, "einen Dateinamen")) return false;
         } else if (a == "--out") {
@@ -268,6 +487,47 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
                 return false;
             }
             auftrag.zoom = v;
+        } else if (a == "--dimensionieren") {
+            if (!schalter(hatDimensionieren, auftrag.dimensionieren)) return false;
+        } else if (a == "--reihe") {
+            if (!wert(hatReihe, auftrag.reihe, "den Namen einer Reihe")) return false;
+        } else if (a == "--rmax") {
+            if (!grenze(hatRmax, auftrag.rmax)) return false;
+        } else if (a == "--vmax") {
+            if (!grenze(hatVmax, auftrag.vmax)) return false;
+        } else if (a == "--alle") {
+            if (!schalter(hatAlle, auftrag.alle)) return false;
+        } else if (a == "--simulation") {
+            if (!wert(hatSimulation, auftrag.simulation, "einen Dateinamen")) return false;
+        } else if (a == "--epanet") {
+            if (!wert(hatEpanet, auftrag.epanet, "einen Dateinamen")) return false;
+        } else if (a == "--pumpe") {
+            if (!wert(hatPumpe, auftrag.pumpe, "ein Pumpenmodell")) return false;
+            PumpenArt art = PumpenArt::Konstant;
+            if (!pumpenArtLesen(auftrag.pumpe, art)) {
+                fehler = "--pumpe braucht konstant, proportional oder kennlinie, nicht \"" +
+                         auftrag.pumpe + "\"";
+                return false;
+            }
+        } else if (a == "--geschlossen") {
+            std::string liste;
+            if (!wert(hatGeschlossen, liste, "Strangnummern")) return false;
+            // S,S,... each 1..120
+            std::size_t anfang = 0;
+            for (;;) {
+                const std::size_t komma = liste.find(',', anfang);
+                const std::string n = liste.substr(anfang, komma - anfang);
+                int S = 0;
+                if (!ganzeZahlLesen(n, 1, kMaxS, S)) {
+                    fehler = "--geschlossen braucht Strangnummern von 1 bis 120, durch Kommas "
+                             "getrennt, nicht \"" +
+                             liste + "\"";
+                    return false;
+                }
+                auftrag.geschlossen.push_back(S);
+                if (komma == std::string::npos) break;
+                anfang = komma + 1;
+            }
         } else if (a == "--help" || a == "--version") {
             fehler = a + " steht allein";
             return false;
@@ -291,6 +551,24 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             return false;
         }
     }
+    for (const auto& [hat, name] : {std::pair{hatReihe, "--reihe"}, std::pair{hatRmax, "--rmax"},
+                                    std::pair{hatVmax, "--vmax"}, std::pair{hatAlle, "--alle"}}) {
+        if (hat && !hatDimensionieren) {
+            fehler = std::string(name) + " gilt nur mit --dimensionieren";
+            return false;
+        }
+    }
+    for (const auto& [hat, name] :
+         {std::pair{hatPumpe, "--pumpe"}, std::pair{hatGeschlossen, "--geschlossen"}}) {
+        if (hat && !hatSimulation && !hatEpanet) {
+            fehler = std::string(name) + " gilt nur mit --simulation oder --epanet";
+            return false;
+        }
+    }
+    if (hatEpanet && auftrag.pumpe == "proportional") {
+        fehler = "EPANET kennt keine Pumpe mit Proportionaldruck: --pumpe konstant oder kennlinie";
+        return false;
+    }
     if (hatKomma && !hatCsv) {
         fehler = "--csv-komma gilt nur mit --csv";
         return false;
@@ -300,6 +578,10 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
         return false;
     }
     return true;
+}
+
+bool BatchAuftrag::zeichnen() const {
+    return (!bericht.empty() && berichtIstPdf(bericht)) || !grafik.empty();
 }
 
 const char* BatchAufruf() {

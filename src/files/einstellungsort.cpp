@@ -1,6 +1,7 @@
 #include "files/einstellungsort.hpp"
 
 #include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <random>
 #include <system_error>
@@ -17,6 +18,20 @@ EinstellungsOrt einstellungsOrtWaehlen(const std::string& programmOrdner,
                                        bool benutzerDateiDa) {
     if (programmSchreibbar || benutzerOrdner.empty()) return {programmOrdner, programmOrdner};
     return {benutzerDateiDa ? benutzerOrdner : programmOrdner, benutzerOrdner};
+}
+
+std::string benutzerKonfigOrdner() {
+#ifdef _WIN32
+    const wchar_t* lokal = _wgetenv(L"LOCALAPPDATA");
+    if (lokal == nullptr || *lokal == 0) return {};
+    return pfadAlsUtf8((fs::path(lokal) / "Vornak").lexically_normal());
+#else
+    const char* xdg = std::getenv("XDG_CONFIG_HOME");
+    if (xdg != nullptr && *xdg == '/') return pfadVerbinden(xdg, "Vornak");
+    const char* heim = std::getenv("HOME");
+    if (heim == nullptr || *heim == 0) return {};
+    return pfadVerbinden(pfadVerbinden(heim, ".config"), "Vornak");
+#endif
 }
 
 bool ordnerSchreibbar(const std::string& ordner) {

@@ -27,6 +27,14 @@ EinstellungsOrt einstellungsOrtWaehlen(const std::string& programmOrdner,
 EinstellungsOrt einstellungsOrtFinden(const std::string& programmOrdner,
                                       const std::string& benutzerOrdner);
 
+// The user's own configuration folder of the program, the one the windows
+// take from Qt (QStandardPaths::AppConfigLocation with the application name
+// "Vornak"), found without Qt so that the batch mode finds the same folder:
+// on Linux $XDG_CONFIG_HOME/Vornak when that is an absolute path, else
+// $HOME/.config/Vornak; on Windows %LOCALAPPDATA%\Vornak. Empty when the
+// platform gives none.
+std::string benutzerKonfigOrdner();
+
 // True when a file can be created in `ordner` (tried with a file of its own
 // that is removed at once).
 bool ordnerSchreibbar(const std::string& ordner);

@@ -173,14 +173,15 @@ double DateiVersion(const std::string& ersteZeile) {
     return std::isfinite(v) ? v : 0.0;
 }
 
-void ObcoBilden(Projekt& p) {
-    const std::string& pfad = p.SpeicherPfad;
+std::string ObcoAus(const std::string& pfad) {
     const std::size_t a = dateinamenAnfang(pfad); // 0 or one past the separator
     const std::size_t punkt = pfad.rfind('.');
-    if (punkt != std::string::npos && a < punkt)
-        p.Obco = pfad.substr(a, punkt - a);
-    else
-        p.Obco.clear();
+    if (punkt != std::string::npos && a < punkt) return pfad.substr(a, punkt - a);
+    return {};
+}
+
+void ObcoBilden(Projekt& p) {
+    p.Obco = ObcoAus(p.SpeicherPfad);
 }
 
 std::string mitTrenner(const std::string& ordner) {
@@ -332,35 +333,53 @@ std::string ProjektBytes(const Projekt& p) {
     return std::move(w).bytes();
 }
 
-DateiMeldung ProjektSpeichern(Projekt& p, const std::string& datum, const std::string& zeit) {
-    ObcoBilden(p);
-    if (p.Obco.empty() || !endetMitOhneFall(p.SpeicherPfad, ".dp"))
-        return {false, "NICHT gespeichert: Dateiname inkorrekt"};
+bool ProjektNameGueltig(const std::string& pfad) {
+    return !ObcoAus(pfad).empty() && endetMitOhneFall(pfad, ".dp");
+}
+
+DateiMeldung ProjektSpeichern(Projekt& p, const std::string& pfad, const std::string& datum,
+                              const std::string& zeit) {
+    if (!ProjektNameGueltig(pfad)) return {false, kDateinameInkorrekt};
     p.Obj.Obj[35] = datum;
     std::string fehler;
-    if (!dateiSicherSchreiben(p.SpeicherPfad, ProjektBytes(p), fehler))
-        return {false, "Fehler beim Speichern von " + p.SpeicherPfad + ": " + fehler};
-    p.lblDatei = "Datei  " + p.SpeicherPfad + "  gespeichert  " + zeit;
+    if (!dateiSicherSchreiben(pfad, ProjektBytes(p), fehler))
+        return {false, "Fehler beim Speichern von " + pfad + ": " + fehler};
+    p.SpeicherPfad = pfad;
+    ObcoBilden(p);
+    p.lblDatei = "Datei  " + pfad + "  gespeichert  " + zeit;
     p.Geaendert = 0;
     return {};
 }
 
-DateiMeldung ProjektSpeichern(Projekt& p) {
-    const std::time_t jetzt = std::time(nullptr);
-    std::tm t{};
+namespace {
+
+std::tm jetzt() {
+    const std::time_t t = std::time(nullptr);
+    std::tm z{};
 #ifdef _WIN32
-    localtime_s(&t, &jetzt);
+    localtime_s(&z, &t);
 #else
-    localtime_r(&jetzt, &t);
+    localtime_r(&t, &z);
 #endif
-    return ProjektSpeichern(p, zeitText(t, "%d.%m.%Y"), zeitText(t, "%H:%M"));
+    return z;
 }
 
-DateiMeldung ProjektLesenAusBytes(Projekt& p, const std::string& bytes) {
+} // namespace
+
+std::string SpeicherDatum() {
+    return zeitText(jetzt(), "%d.%m.%Y");
+}
+
+DateiMeldung ProjektSpeichern(Projekt& p, const std::string& pfad) {
+    const std::tm t = jetzt();
+    return ProjektSpeichern(p, pfad, zeitText(t, "%d.%m.%Y"), zeitText(t, "%H:%M"));
+}
+
+DateiMeldung ProjektLesenAusBytes(Projekt& p, const std::string& pfad, const std::string& bytes) {
     ZeilenLeser L(bytes);
     double version = 0;
     auto fehler = [&]() -> DateiMeldung {
-        return {false, "Fehler beim Öffnen von " + p.LesePfad + ": " + L.fehler()};
+        return {false, "Fehler beim Öffnen von " + pfad + ": " + L.fehler()};
     };
     std::string erste;
     if (!L.zeile(erste)) return fehler();
@@ -419,20 +438,21 @@ DateiMeldung ProjektLesenAusBytes(Projekt& p, const std::string& bytes) {
     L.zeilenUeberspringen(1);
     if (!L.ok() || !strangeLesen(L, p, neu)) return fehler();
 
-    p.lblDatei = "Datei  " + p.LesePfad + "  geöffnet      " + p.Obj.Obj[0];
+    p.lblDatei = "Datei  " + pfad + "  geöffnet      " + p.Obj.Obj[0];
     if (version < 49) netz.Ok = kFalse;
-    p.SpeicherPfad = p.LesePfad;
+    p.SpeicherPfad = pfad;
     ObcoBilden(p);
     p.Geaendert = 0;
     return {};
 }
 
-DateiMeldung ProjektLesen(Projekt& p) {
+DateiMeldung ProjektLesen(Projekt& p, const std::string& pfad) {
+    p.LesePfad = pfad;
     std::string bytes;
     std::string fehler;
-    if (!dateiLesen(p.LesePfad, bytes, fehler))
-        return {false, "Fehler beim Öffnen von " + p.LesePfad + ": " + fehler};
-    return ProjektLesenAusBytes(p, bytes);
+    if (!dateiLesen(pfad, bytes, fehler))
+        return {false, "Fehler beim Öffnen von " + pfad + ": " + fehler};
+    return ProjektLesenAusBytes(p, pfad, bytes);
 }
 
 } // namespace vornak

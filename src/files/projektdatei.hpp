@@ -15,19 +15,34 @@ struct DateiMeldung {
     std::string text;
 };
 
-// Reads p.LesePfad. On success sets lblDatei, SpeicherPfad, Obco and
-// Geaendert = 0. On failure what was read stays, the paths, lblDatei and
-// Geaendert keep their values.
-DateiMeldung ProjektLesen(Projekt& p);
+// Reads the project file `pfad` into p; LesePfad becomes `pfad` (the file the
+// windows name). On success sets lblDatei, SpeicherPfad = `pfad`, Obco and
+// Geaendert = 0. On failure what was read stays; SpeicherPfad, Obco, lblDatei
+// and Geaendert keep their values.
+DateiMeldung ProjektLesen(Projekt& p, const std::string& pfad);
 
-// The same for a file content held in memory (p.LesePfad names it in the
-// messages and becomes SpeicherPfad on success).
-DateiMeldung ProjektLesenAusBytes(Projekt& p, const std::string& bytes);
+// The same for a file content held in memory; `pfad` names it in the messages
+// and becomes SpeicherPfad on success.
+DateiMeldung ProjektLesenAusBytes(Projekt& p, const std::string& pfad, const std::string& bytes);
 
-// Writes p.SpeicherPfad (today's date and time from the clock).
-DateiMeldung ProjektSpeichern(Projekt& p);
+// Writes p to `pfad` (today's date and time from the clock). A name that does
+// not end in ".dp" or has no name before it is refused and nothing changes.
+// On success SpeicherPfad becomes `pfad`, with Obco, lblDatei and Geaendert = 0;
+// on a write error only the save date Obj(35) has changed.
+DateiMeldung ProjektSpeichern(Projekt& p, const std::string& pfad);
 // The same with the save date (dd.mm.yyyy) and time (hh:mm) given.
-DateiMeldung ProjektSpeichern(Projekt& p, const std::string& datum, const std::string& zeit);
+DateiMeldung ProjektSpeichern(Projekt& p, const std::string& pfad, const std::string& datum,
+                              const std::string& zeit);
+
+// The message of a file name that ProjektSpeichern refuses.
+inline constexpr const char* kDateinameInkorrekt = "NICHT gespeichert: Dateiname inkorrekt";
+
+// True when ProjektSpeichern takes `pfad`: it ends in ".dp" (in any case) and
+// has a name before the extension.
+bool ProjektNameGueltig(const std::string& pfad);
+
+// Today's date from the clock as the save date Obj(35): dd.mm.yyyy.
+std::string SpeicherDatum();
 
 // The file content of the current layout (Windows-1252, CR LF) as it stands in p.
 std::string ProjektBytes(const Projekt& p);
@@ -40,7 +55,11 @@ double DateiVersion(const std::string& ersteZeile);
 // Reference tables, user settings and FluidBehalten stay.
 void DatenLoeschen(Projekt& p);
 
-// Obco = the file name of SpeicherPfad without folder and last extension.
+// The project name of a path: its file name without folder and last extension
+// (empty when nothing stands before the extension or there is none).
+std::string ObcoAus(const std::string& pfad);
+
+// Obco = ObcoAus(SpeicherPfad).
 void ObcoBilden(Projekt& p);
 
 // The folder the project dialogs (open, save as) start in: the default project

@@ -8,7 +8,7 @@ namespace {
 constexpr Int kSatzEnde = 800; // a record number above this ends the record list
 }
 
-DateiMeldung WarmoLesenAusBytes(Projekt& p, const std::string& bytes) {
+DateiMeldung WarmoLesenAusBytes(Projekt& p, const std::string& pfad, const std::string& bytes) {
     ZeilenLeser L(bytes);
     std::string erste;
     L.zeile(erste);
@@ -27,7 +27,7 @@ DateiMeldung WarmoLesenAusBytes(Projekt& p, const std::string& bytes) {
     for (auto& o : p.Obj.Obj) L.zeile(o);
     L.felder(16);
     L.zahl(p.Grd.Rhof) && L.felder(1) && L.zahl(p.Grd.Etaf) && L.felder(5);
-    if (!L.ok()) return {false, "Fehler beim Öffnen von " + p.LesePfad + ": " + L.fehler()};
+    if (!L.ok()) return {false, "Fehler beim Öffnen von " + pfad + ": " + L.fehler()};
 
     p.Grd.KvStd = 1;
     p.Grd.Rho0 = 1000;
@@ -36,8 +36,8 @@ DateiMeldung WarmoLesenAusBytes(Projekt& p, const std::string& bytes) {
     p.Grd.Tim = 1;
     p.Grd.TimTxt.assign(1, 'h'); // "h"
     p.T(0, 0).Ok = kFalse;
-    p.lblDatei = "Datei  " + p.LesePfad + "  geöffnet      " + p.Obj.Obj[0];
-    p.SpeicherPfad = p.LesePfad;
+    p.lblDatei = "Datei  " + pfad + "  geöffnet      " + p.Obj.Obj[0];
+    p.SpeicherPfad = pfad;
     ObcoBilden(p);
     p.Geaendert = 0;
     return {};
@@ -47,12 +47,13 @@ std::string WarmoDialogPfad(const Projekt& p) {
     return mitTrenner(p.Ben.PathWarmo.empty() ? p.ProgPfad : p.Ben.PathWarmo) + "*.df";
 }
 
-DateiMeldung WarmoLesen(Projekt& p) {
+DateiMeldung WarmoLesen(Projekt& p, const std::string& pfad) {
+    p.LesePfad = pfad;
     std::string bytes;
     std::string fehler;
-    if (!dateiLesen(p.LesePfad, bytes, fehler))
-        return {false, "Fehler beim Öffnen von " + p.LesePfad + ": " + fehler};
-    return WarmoLesenAusBytes(p, bytes);
+    if (!dateiLesen(pfad, bytes, fehler))
+        return {false, "Fehler beim Öffnen von " + pfad + ": " + fehler};
+    return WarmoLesenAusBytes(p, pfad, bytes);
 }
 
 } // namespace vornak

@@ -232,22 +232,7 @@ void datenGeaendert(Projekt& p);
 // Empties one section row (all input and result fields).
 void ZeileLoeschen(Teilstrecke& t);
 
-// Copies the stored fields of one section row to another (used by insert,
-// delete and copy of sections and strands).
-void ZeileKopieren(const Teilstrecke& von, Teilstrecke& nach);
-
-// Empties strand S: its rows 0..50 and its strand fields. S outside 1..120 is ignored.
-void StrangLoeschen(Projekt& p, int S);
-
-// Copies strand `von` (rows and strand fields) onto strand `nach`.
-void StrangKopieren(Projekt& p, int von, int nach);
-
 // Empties a valve definition.
 void StellorganLoeschen(Stellorgan& v);
-
-// Clears the whole project: every table and field of the project to 0 or
-// empty, basics, object texts, valve slots and buffer, network totals;
-// Geaendert = 0. Reference tables and user settings stay.
-void ProjektLoeschen(Projekt& p);
 
 } // namespace vornak

@@ -15,6 +15,7 @@
 #include "basis/anzeige.hpp"
 #include "basis/dialoge.hpp"
 #include "basis/schriften.hpp"
+#include "output/druckauftrag.hpp"
 #include "output/printdevice.hpp"
 
 namespace vornak {
@@ -196,7 +197,7 @@ void ScrollRahmen::resizeEvent(QResizeEvent* e) {
     anordnen();
 }
 
-bool fensterDrucken(QWidget* fenster, QPrinter& drucker) {
+bool fensterDrucken(QWidget* fenster, QPagedPaintDevice& drucker) {
     if (!fenster) return false;
     const QPixmap bild = fenster->grab();
     QPainter m;
@@ -214,7 +215,13 @@ bool fensterDrucken(QWidget* fenster, QPrinter& drucker) {
 bool fensterbildDrucken(Dialoge& d, QWidget* fenster) {
     QPrinter drucker(QPrinter::HighResolution);
     if (!d.drucker(fenster, drucker)) return false;
-    return fensterDrucken(fenster, drucker);
+    const std::string meldung = druckAuftrag(
+        drucker, [fenster](QPagedPaintDevice& geraet) { return fensterDrucken(fenster, geraet); });
+    if (meldung.empty()) return true;
+    Nachricht n;
+    n.text = QString::fromStdString(meldung);
+    d.nachricht(fenster, n);
+    return false;
 }
 
 } // namespace vornak

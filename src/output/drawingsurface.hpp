@@ -15,7 +15,7 @@
 
 #include "output/zeichenziel.hpp"
 
-class QPrinter;
+class QPagedPaintDevice;
 class QScrollBar;
 
 namespace vornak {
@@ -121,14 +121,16 @@ class ScrollRahmen : public QWidget {
     QScrollBar* v_;
 };
 
-// Prints an image of the window's client area on `drucker` (set up by the
-// caller, e.g. through the printer dialog) at its size on the screen, reduced
-// to the page when it is larger. False when the printer cannot be started.
-bool fensterDrucken(QWidget* fenster, QPrinter& drucker);
+// Prints an image of the window's client area on `drucker` (a printer set up
+// by the caller, e.g. through the printer dialog, or a PDF writer) at its size
+// on the screen, reduced to the page when it is larger. False when the printer
+// cannot be started or did not finish.
+bool fensterDrucken(QWidget* fenster, QPagedPaintDevice& drucker);
 
 // The print button of the graphic and the picture viewer: the printer dialog,
-// then the image of `fenster`. False when the dialog was cancelled (nothing is
-// printed) or the printer could not be started.
+// then the image of `fenster` (see druckAuftrag); a failure is shown in a
+// message box. False when the dialog was cancelled (nothing is printed) or
+// printing failed.
 bool fensterbildDrucken(Dialoge& d, QWidget* fenster);
 
 } // namespace vornak

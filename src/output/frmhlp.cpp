@@ -14,6 +14,7 @@
 #include "files/textdatei.hpp"
 #include "model/text.hpp"
 #include "output/drawingsurface.hpp"
+#include "output/druckauftrag.hpp"
 #include "output/printdevice.hpp"
 
 namespace vornak {
@@ -167,10 +168,14 @@ void FrmHlp::zoom() {
 void FrmHlp::drucken() {
     QPrinter drucker(QPrinter::HighResolution);
     if (!d_.drucker(this, drucker)) return;
-    PrinterDevice dev(drucker);
     const std::string datum =
         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-    hilfeDrucken(dev, zeilen_, p_.Ben, p_.VersionTag, datum);
+    const std::string meldung = druckAuftrag(drucker, [&](QPagedPaintDevice& geraet) {
+        PrinterDevice dev(geraet);
+        hilfeDrucken(dev, zeilen_, p_.Ben, p_.VersionTag, datum);
+        return dev.ok();
+    });
+    if (!meldung.empty()) nachricht(QString::fromStdString(meldung), QString());
 }
 
 void FrmHlp::anordnen() {

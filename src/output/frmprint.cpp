@@ -10,8 +10,9 @@
 
 #include "basis/anzeige.hpp"
 #include "basis/eingabefeld.hpp"
+#include "bericht/druckbericht.hpp"
 #include "model/text.hpp"
-#include "output/druckbericht.hpp"
+#include "output/druckauftrag.hpp"
 #include "output/printdevice.hpp"
 
 namespace vornak {
@@ -135,10 +136,13 @@ void frmPrint::drucken() {
     o.bis = bereich_.bis;
     o.voreinstellungen = bereich_.voreinstellungen;
     o.datum = datum_;
-    PrinterDevice dev(*drucker_);
-    berichtDrucken(dev, p_, o);
-    if (!dev.ok()) {
-        nachricht(QStringLiteral("Fehler Der Drucker hat den Auftrag nicht angenommen"), QString());
+    const std::string meldung = druckAuftrag(*drucker_, [&](QPagedPaintDevice& geraet) {
+        PrinterDevice dev(geraet);
+        berichtDrucken(dev, p_, o);
+        return dev.ok();
+    });
+    if (!meldung.empty()) {
+        nachricht(QString::fromStdString(meldung), QString());
         return;
     }
     lblA->setText(lblA->text() + QStringLiteral(" ok"));

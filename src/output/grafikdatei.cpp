@@ -1,5 +1,7 @@
 #include "output/grafikdatei.hpp"
 
+#include <QBuffer>
+#include <QByteArray>
 #include <QGuiApplication>
 #include <QImage>
 #include <QImageWriter>
@@ -7,12 +9,12 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <algorithm>
 #include <cmath>
 #include <memory>
 
 #include "output/grafik.hpp"
+#include "output/printdevice.hpp"
 #include "output/zeichenziel.hpp"
 
 namespace vornak {
@@ -26,23 +28,16 @@ char ortsDezimal() {
     return d.size() == 1 && d.at(0).unicode() < 128 ? static_cast<char>(d.at(0).unicode()) : '.';
 }
 
-bool endetAuf(const QString& pfad, const char* endung) {
-    return pfad.endsWith(QLatin1String(endung), Qt::CaseInsensitive);
-}
-
-std::string speicherFehler(const QString& pfad, const QString& grund) {
-    return "Fehler beim Speichern von " + pfad.toStdString() + ": " + grund.toStdString();
-}
-
-bool pdfSchreiben(const Projekt& p, const QString& pfad, float Zo, std::string& fehler) {
+bool pdfSchreiben(const Projekt& p, float Zo, QByteArray& daten, std::string& grund) {
     const QSizeF leinwand = grafikLeinwand(p, Zo);
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        fehler = speicherFehler(pfad, datei.errorString());
+    QBuffer puffer(&daten);
+    if (!puffer.open(QIODevice::WriteOnly)) {
+        grund = kPdfNichtAngelegt;
         return false;
     }
+    bool gemalt = false;
     {
-        QPdfWriter pdf(&datei);
+        QPdfWriter pdf(&puffer);
         pdf.setCreator(QStringLiteral("Vornak"));
         pdf.setTitle(QString::fromStdString(p.Obco));
         // one device unit per twip; the page is the canvas (20 twips per point)
@@ -52,28 +47,31 @@ bool pdfSchreiben(const Projekt& p, const QString& pfad, float Zo, std::string& 
         pdf.setPageMargins(QMarginsF(0, 0, 0, 0));
         QPainter m;
         if (!m.begin(&pdf)) {
-            datei.cancelWriting();
-            fehler = speicherFehler(pfad, QStringLiteral("PDF kann nicht angelegt werden"));
+            grund = kPdfNichtAngelegt;
             return false;
         }
         PainterZiel ziel(m, 1.0, false);
         Grafik(ziel, p, Zo, ortsDezimal());
-        m.end();
+        gemalt = m.end();
     }
-    if (!datei.commit()) {
-        fehler = speicherFehler(pfad, datei.errorString());
+    if (!gemalt) {
+        grund = kDruckFehlgeschlagen;
+        return false;
+    }
+    if (!pdfVollstaendig(daten)) {
+        grund = kPdfUnvollstaendig;
         return false;
     }
     return true;
 }
 
-bool pngSchreiben(const Projekt& p, const QString& pfad, float Zo, std::string& fehler) {
+bool pngSchreiben(const Projekt& p, float Zo, QByteArray& daten, std::string& grund) {
     const QSizeF leinwand = grafikLeinwand(p, Zo);
     const int b = static_cast<int>(std::lround(leinwand.width() / kPngTwipsProPixel));
     const int h = static_cast<int>(std::lround(leinwand.height() / kPngTwipsProPixel));
     QImage bild(b, h, QImage::Format_RGB32);
     if (bild.isNull()) {
-        fehler = speicherFehler(pfad, QStringLiteral("zu wenig Speicher für das Bild"));
+        grund = "zu wenig Speicher für das Bild";
         return false;
     }
     // fonts in points come out as on a screen of 96 dots per inch
@@ -86,19 +84,14 @@ bool pngSchreiben(const Projekt& p, const QString& pfad, float Zo, std::string& 
         PainterZiel ziel(m, 1.0 / kPngTwipsProPixel, true);
         Grafik(ziel, p, Zo, ortsDezimal());
     }
-    QSaveFile datei(pfad);
-    if (!datei.open(QIODevice::WriteOnly)) {
-        fehler = speicherFehler(pfad, datei.errorString());
+    QBuffer puffer(&daten);
+    if (!puffer.open(QIODevice::WriteOnly)) {
+        grund = "Das Bild kann nicht angelegt werden";
         return false;
     }
-    QImageWriter schreiber(&datei, "png");
-    if (!schreiber.write(bild)) {
-        datei.cancelWriting();
-        fehler = speicherFehler(pfad, schreiber.errorString());
-        return false;
-    }
-    if (!datei.commit()) {
-        fehler = speicherFehler(pfad, datei.errorString());
+    QImageWriter schreiber(&puffer, "png");
+    if (!schreiber.write(bild) || daten.isEmpty()) {
+        grund = "Das Bild kann nicht geschrieben werden";
         return false;
     }
     return true;
@@ -106,16 +99,10 @@ bool pngSchreiben(const Projekt& p, const QString& pfad, float Zo, std::string& 
 
 } // namespace
 
-int grafikDatei(const Projekt& p, const std::string& pfad, double zoom, std::string& fehler) {
-    const QString datei = QString::fromStdString(pfad);
-    const bool pdf = endetAuf(datei, ".pdf");
-    if (!pdf && !endetAuf(datei, ".png")) {
-        fehler = "Die Grafik kann nur als .pdf oder .png gespeichert werden: " + pfad;
-        return 2;
-    }
+bool grafikInhalt(const Projekt& p, bool pdf, double zoom, std::string& bytes, std::string& grund) {
     if (!(zoom >= double(kGrafikZoomMin) - 1e-6 && zoom <= double(kGrafikZoomMax) + 1e-6)) {
-        fehler = "Der Zoom der Grafik muss zwischen 0.6 und 1.4 liegen.";
-        return 2;
+        grund = "Der Zoom der Grafik muss zwischen 0.6 und 1.4 liegen.";
+        return false;
     }
     const float Zo = std::clamp(float(zoom), kGrafikZoomMin, kGrafikZoomMax);
 
@@ -127,12 +114,15 @@ int grafikDatei(const Projekt& p, const std::string& pfad, double zoom, std::str
     if (!QCoreApplication::instance()) {
         app = std::make_unique<QGuiApplication>(argc, argv);
     } else if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        fehler = "Die Grafik braucht eine grafische Anwendung.";
-        return 2;
+        grund = "Die Grafik braucht eine grafische Anwendung.";
+        return false;
     }
 
-    const bool ok = pdf ? pdfSchreiben(p, datei, Zo, fehler) : pngSchreiben(p, datei, Zo, fehler);
-    return ok ? 0 : 2;
+    QByteArray daten;
+    if (!(pdf ? pdfSchreiben(p, Zo, daten, grund) : pngSchreiben(p, Zo, daten, grund)))
+        return false;
+    bytes = daten.toStdString();
+    return true;
 }
 
 } // namespace vornak

@@ -1,5 +1,6 @@
 #include "output/printdevice.hpp"
 
+#include <QByteArray>
 #include <QFontMetricsF>
 #include <QMarginsF>
 #include <QPageLayout>
@@ -198,6 +199,10 @@ void pdfEinrichten(QPrinter& drucker, const std::string& datei) {
 void pdfEinrichten(QPdfWriter& schreiber) {
     schreiber.setResolution(kPdfAufloesung);
     schreiber.setPageLayout(pdfSeite());
+}
+
+bool pdfVollstaendig(const QByteArray& pdf) {
+    return pdf.startsWith("%PDF-") && pdf.trimmed().endsWith("%%EOF");
 }
 
 } // namespace vornak

@@ -358,8 +358,8 @@ void frmSelect::befehlszeileOeffnen(const QString& befehlszeile) {
     if (pfad.size() >= 2 && pfad.startsWith(QLatin1Char('"')) && pfad.endsWith(QLatin1Char('"')))
         pfad = pfad.mid(1, pfad.size() - 2);
     if (!endetMitOhneFall(ss(pfad), ".dp")) return;
-    p_.LesePfad = ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath()));
-    const DateiMeldung m = ProjektLesen(p_);
+    const DateiMeldung m = ProjektLesen(
+        p_, ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath())));
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
 }
@@ -580,7 +580,7 @@ void frmSelect::OeffnenVornak() {
     const std::optional<std::string> pfad = DateiDialog(1, mitTrenner(ordner) + "*.dp");
     if (!pfad) return;
     p_.LesePfad = *pfad;
-    const DateiMeldung m = ProjektLesen(p_);
+    const DateiMeldung m = ProjektLesen(p_, p_.LesePfad);
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
     verlaufLoeschen();
@@ -610,7 +610,7 @@ void frmSelect::OeffnenWarmo() {
     const std::optional<std::string> pfad = DateiDialog(3, WarmoDialogPfad(p_));
     if (!pfad) return;
     p_.LesePfad = *pfad;
-    const DateiMeldung m = WarmoLesen(p_);
+    const DateiMeldung m = WarmoLesen(p_, p_.LesePfad);
     if (!m.ok) meldung(m.text);
     verlaufLoeschen();
     ZusammenfassungZeigen();
@@ -619,7 +619,7 @@ void frmSelect::OeffnenWarmo() {
 void frmSelect::Speichern() {
     // What the windows wrote without a change of their own is saved too.
     verlauf_.angleichen(p_);
-    const DateiMeldung m = ProjektSpeichern(p_);
+    const DateiMeldung m = ProjektSpeichern(p_, p_.SpeicherPfad);
     if (m.ok) {
         verlauf_.gespeichert();
         zuletztMerken(p_.SpeicherPfad);
@@ -731,8 +731,7 @@ void frmSelect::ZuletztOeffnen(const QString& pfad) {
     DatenLoeschen(p_);
     verlaufLoeschen();
     ZusammenfassungZeigen();
-    p_.LesePfad = ss(pfad);
-    const DateiMeldung m = ProjektLesen(p_);
+    const DateiMeldung m = ProjektLesen(p_, ss(pfad));
     if (!m.ok) meldung(m.text);
     if (m.ok) zuletztMerken(p_.LesePfad);
     verlaufLoeschen();

@@ -3,11 +3,20 @@
 // status, printed lines and written files.
 
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
+#include "calc/grenzen.hpp"
+#include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
 #include "cli/batch.hpp"
 #include "files/csvexport.hpp"
 #include "files/projektdatei.hpp"
 #include "model/projekt.hpp"
+
+#include "calc/grenzen.hpp"
+#include "calc/kreise.hpp"
+#include "calc/simulation.hpp"
+#include "files/epanetdatei.hpp"
+#include "files/simulationsdatei.hpp"
 
 #include <gtest/gtest.h>
 
@@ -214,8 +223,7 @@ TEST_F(BatchTest, GeneratorErzeugtDieBeispieleByteFuerByte) {
 
 TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     Projekt h;
-    h.LesePfad = beispiel("Heizung-Einfamilienhaus.dp");
-    ASSERT_TRUE(ProjektLesen(h).ok);
+    ASSERT_TRUE(ProjektLesen(h, beispiel("Heizung-Einfamilienhaus.dp")).ok);
     EXPECT_EQ(h.T(0, 0).Ok, kTrue);
     EXPECT_FALSE(h.Sto[1].Vfab.empty());
     EXPECT_EQ(h.Grd.Tim, 1);
@@ -237,12 +245,173 @@ TEST_F(BatchTest, HeizungHatVoreinstellungenUndKaelteVerweistAufHoherenStrang) {
     EXPECT_LE(zweige, 6);
 
     Projekt k;
-    k.LesePfad = beispiel("Kaelte-Sole.dp");
-    ASSERT_TRUE(ProjektLesen(k).ok);
+    ASSERT_TRUE(ProjektLesen(k, beispiel("Kaelte-Sole.dp")).ok);
     EXPECT_GT(k.St(1).Stref, 1);
     // One pass over the stored results keeps the network correct.
     Lauf l = starten({"--calc", k.LesePfad, "--passes", "1"});
     EXPECT_EQ(l.status, 0) << l.fehler;
+}
+
+// --- Sizing ------------------------------------------------------------------
+
+// The fields of the tab-separated lines of an output.
+std::vector<std::vector<std::string>> felder(const std::string& aus) {
+    std::vector<std::vector<std::string>> z;
+    std::istringstream s(aus);
+    for (std::string zeile; std::getline(s, zeile);) {
+        std::vector<std::string> f;
+        std::size_t a = 0;
+        for (std::size_t e; (e = zeile.find('\t', a)) != std::string::npos; a = e + 1)
+            f.push_back(zeile.substr(a, e - a));
+        f.push_back(zeile.substr(a));
+        z.push_back(f);
+    }
+    return z;
+}
+
+TEST_F(BatchTest, DimensionierteBeispieleRechnenOhneNeueFehler) {
+    for (const char* name : {"Heizung-Einfamilienhaus.dp", "Lueftung-Buero.dp", "Kaelte-Sole.dp"}) {
+        SCOPED_TRACE(name);
+        const std::string aus = pfad("neu.dp");
+        // Every section has a size: only --alle changes something.
+        Lauf l = starten({"--calc", beispiel(name), "--dimensionieren", "--messages"});
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        EXPECT_EQ(l.aus, "");
+        l = starten(
+            {"--calc", beispiel(name), "--dimensionieren", "--alle", "--messages", "--out", aus});
+        ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+        EXPECT_EQ(l.fehler, "");
+        const auto zeilen = felder(l.aus);
+        ASSERT_FALSE(zeilen.empty());
+        Projekt q;
+        ASSERT_TRUE(ProjektLesen(q, aus).ok);
+        EXPECT_EQ(q.T(0, 0).Ok, kTrue);
+        for (const auto& f : zeilen) {
+            // Strand, section, old size, new size, R, v: no message line among them.
+            ASSERT_EQ(f.size(), 6u);
+            const int S = std::stoi(f[0]), N = std::stoi(f[1]);
+            ASSERT_TRUE(S >= 1 && S <= kMaxS && N >= 1 && N <= kMaxN);
+            EXPECT_NE(f[2], f[3]);
+            EXPECT_EQ(f[3], groesseText(q.T(N, S)));
+            // R and v as the calculation of the written project shows them.
+            EXPECT_EQ(f[4], festZahl(q.T(N, S).Rr, 2, "."));
+            EXPECT_EQ(f[5], festZahl(q.T(N, S).Vv, 3, "."));
+        }
+        // Sized once more, nothing changes.
+        l = starten({"--calc", aus, "--dimensionieren", "--alle"});
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        EXPECT_EQ(l.aus, "");
+    }
+}
+
+// Strand 1 A-B-C-D and branch strand 2 B-E-C with a valve taking up the rest,
+// entered with flows only: no section has a diameter.
+void nurDurchfluesse(Projekt& p) {
+    wasser(p);
+    p.Grd.KsVor = 0.045f;
+    p.St(1).Rbez = "Hauptstrang";
+    p.T(0, 1).Pte = "A";
+    rohr(p, 1, 1, "B", 0.5f);
+    rohr(p, 1, 2, "C", 0.3f, 40);
+    rohr(p, 1, 3, "D", 0.5f);
+    p.St(2).Rbez = "Abzweig";
+    p.St(2).Stref = 1;
+    p.T(0, 2).Pte = "B";
+    rohr(p, 2, 1, "E", 0.2f);
+    rohr(p, 2, 2, "C", 0.2f).Sto = 3;
+    for (int S = 1; S <= 2; ++S)
+        for (int N = 1; N <= 3; ++N) p.T(N, S).Dia = 0;
+}
+
+TEST_F(BatchTest, NeuesNetzNurMitDurchfluessenWirdDimensioniertUndRechnet) {
+    Projekt p;
+    nurDurchfluesse(p);
+    const std::string ein = projektDatei(p, "neu.dp"), aus = pfad("aus.dp");
+    // Without sizes the network is faulty.
+    EXPECT_EQ(starten({"--calc", ein}).status, 1);
+    Lauf l = starten({"--calc", ein, "--dimensionieren", "--reihe", "kupfer", "--rmax", "100",
+                      "--vmax", "0.8", "--out", aus, "--messages"});
+    ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
+    const auto zeilen = felder(l.aus);
+    ASSERT_EQ(zeilen.size(), 5u);
+    Projekt q;
+    ASSERT_TRUE(ProjektLesen(q, aus).ok);
+    for (const auto& f : zeilen) {
+        EXPECT_EQ(f[2], "0");
+        const Teilstrecke& t = q.T(std::stoi(f[1]), std::stoi(f[0]));
+        EXPECT_GT(t.Dia, 0);
+        EXPECT_LE(t.Rr, 100);
+        EXPECT_LE(t.Vv, 0.8f);
+    }
+    EXPECT_EQ(starten({"--calc", aus}).status, 0);
+
+    // A section that no copper pipe serves keeps its size and is named; the
+    // network stays faulty.
+    p.T(1, 1).Mpin = 40;
+    l = starten(
+        {"--calc", projektDatei(p, "gross.dp"), "--dimensionieren", "--reihe", "Kupferrohr"});
+    EXPECT_EQ(l.status, 1);
+    const auto mitKeiner = felder(l.aus);
+    ASSERT_FALSE(mitKeiner.empty());
+    EXPECT_EQ(mitKeiner[0],
+              (std::vector<std::string>{"1", "1", "0", "keine", mitKeiner[0][4], mitKeiner[0][5]}));
+    EXPECT_GT(std::stod(mitKeiner[0][5]), 1.0);
+
+    // An unknown series is refused before anything is written.
+    l = starten({"--calc", ein, "--dimensionieren", "--reihe", "Gusseisen", "--out", aus});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_NE(l.fehler.find("keine Reihe \"Gusseisen\""), std::string::npos) << l.fehler;
+    EXPECT_NE(l.fehler.find("\"Rundkanal EN 1506\""), std::string::npos) << l.fehler;
+}
+
+TEST_F(BatchTest, DimensionierenMitDenGrenzenDerEinstellungen) {
+    // A program folder of its own, with the start-up files and the limits file.
+    const fs::path ordner = tmp_ / "prog";
+    fs::create_directories(ordner);
+    std::error_code ec;
+    fs::create_hard_link(VORNAK_EXE, ordner / "vornak", ec);
+    if (ec) fs::copy_file(VORNAK_EXE, ordner / "vornak", ec);
+    ASSERT_FALSE(ec);
+    for (const char* name :
+         {"Userp.txt", "Fluid.txt", "Rauigkeit.txt", "a_Rohre.hlp", "a_Zeta.hlp"})
+        fs::copy_file(fs::path(VORNAK_SOURCE_DIR) / "data" / name, ordner / name);
+    Auslegungsgrenzen g;
+    g.fluessigkeit.rMax = 50;
+    g.fluessigkeit.vMax = 0.5;
+    dateiSchreiben(ordner / kGrenzenDatei, grenzenBytes(g));
+    const std::string exe = (ordner / "vornak").string();
+
+    Projekt p;
+    nurDurchfluesse(p);
+    const std::string ein = projektDatei(p, "neu.dp");
+    const std::vector<std::string> dim{"--calc", ein, "--dimensionieren", "--reihe", "Kupferrohr"};
+    Lauf l = starten(dim, exe);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    const auto eng = felder(l.aus);
+    ASSERT_EQ(eng.size(), 5u);
+    for (const auto& f : eng) {
+        EXPECT_LE(std::stod(f[4]), 50);
+        EXPECT_LE(std::stod(f[5]), 0.5);
+    }
+    // The command line overrides them.
+    auto mit = dim;
+    mit.insert(mit.end(), {"--rmax", "200", "--vmax", "2"});
+    l = starten(mit, exe);
+    ASSERT_EQ(l.status, 0) << l.fehler;
+    const auto weit = felder(l.aus);
+    ASSERT_EQ(weit.size(), 5u);
+    bool kleiner = false;
+    for (std::size_t i = 0; i < weit.size(); ++i)
+        kleiner = kleiner || std::stod(weit[i][3]) < std::stod(eng[i][3]);
+    EXPECT_TRUE(kleiner);
+
+    // A faulty limits file ends the run, unless both limits are given.
+    dateiSchreiben(ordner / kGrenzenDatei, grenzenBytes(g) + "R_max_Fluessigkeit=viel\r\n");
+    l = starten(dim, exe);
+    EXPECT_EQ(l.status, 2);
+    EXPECT_NE(l.fehler.find("Fehler beim Öffnen von "), std::string::npos) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(starten(mit, exe).status, 0);
 }
 
 // --- Findings of small projects ----------------------------------------------
@@ -364,8 +533,7 @@ TEST_F(BatchTest, OutGefolgtVonOutGibtDieselbeDatei) {
     // The written file carries the results: strand 1 now finds the pressure
     // difference of strand 2 in a single pass, and the input file is untouched.
     Projekt q;
-    q.LesePfad = a;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, a).ok);
     EXPECT_EQ(q.T(0, 0).Ok, kTrue);
     EXPECT_GT(q.T(1, 1).Dpk, 0);
     EXPECT_EQ(starten({"--calc", a, "--passes", "1"}).status, 0);
@@ -381,8 +549,7 @@ TEST_F(BatchTest, FehlerOhneDruckverlustGibtStatus1BeiGesetztemNetzFlag) {
     EXPECT_EQ(l.status, 1);
     // The file keeps what the calculation decided.
     Projekt q;
-    q.LesePfad = aus;
-    ASSERT_TRUE(ProjektLesen(q).ok);
+    ASSERT_TRUE(ProjektLesen(q, aus).ok);
     EXPECT_EQ(q.T(0, 0).Ok, kTrue);
     EXPECT_EQ(q.T(1, 1).Ok, kFalse);
 }
@@ -456,8 +623,7 @@ TEST_F(BatchTest, SchreibfehlerEndenMitStatus2) {
 TEST_F(BatchTest, CsvDerSektionsergebnisseNachDerBerechnung) {
     const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
     Projekt p;
-    p.LesePfad = ein;
-    ASSERT_TRUE(ProjektLesen(p).ok);
+    ASSERT_TRUE(ProjektLesen(p, ein).ok);
     NetzBerechnen(p);
     NetzBerechnen(p);
     for (const bool komma : {false, true}) {
@@ -481,6 +647,67 @@ TEST_F(BatchTest, CsvDerSektionsergebnisseNachDerBerechnung) {
     EXPECT_EQ(l.status, 2);
     EXPECT_EQ(l.fehler.rfind("Fehler beim Speichern von " + falsch + ": ", 0), 0u) << l.fehler;
     EXPECT_FALSE(fs::exists(falsch));
+}
+
+TEST_F(BatchTest, SimulationAlsJsonUndNetzAlsEpanetDatei) {
+    const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
+    Projekt p;
+    ASSERT_TRUE(ProjektLesen(p, ein).ok);
+    NetzBerechnen(p);
+    NetzBerechnen(p);
+    // What the windows and the batch mode take as noise limit.
+    Auslegungsgrenzen g;
+    grenzenLesen(grenzenOrdner(VORNAK_BIN_DIR), g);
+    SimVorgaben v;
+    v.pumpe = PumpenArt::Kennlinie;
+    v.geschlossen = {3, 4};
+    v.geraeuschGrenze = g.fuer(projektMedium(p)).dpGeraeusch;
+
+    const std::string json = pfad("sim.json");
+    const std::string inp = pfad("netz.inp");
+    Lauf l = starten({"--calc", ein, "--simulation", json, "--epanet", inp, "--pumpe", "kennlinie",
+                      "--geschlossen", "3,4"});
+    ASSERT_TRUE(l.beendet);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(dateiInhalt(json), simulationJson(simulieren(p, v)));
+    std::string text, grund;
+    ASSERT_TRUE(epanetText(p, simNetzBauen(p, kreiseFinden(p), false), PumpenArt::Kennlinie, {3, 4},
+                           text, grund));
+    EXPECT_EQ(dateiInhalt(inp), text);
+    EXPECT_NE(text.find(" V3_2 Closed\r\n"), std::string::npos);
+
+    // Without --pumpe the constant head.
+    l = starten({"--calc", ein, "--simulation", json});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_NE(dateiInhalt(json).find("\"pumpe\": \"konstant\""), std::string::npos);
+
+    // Usage errors: nothing written.
+    fs::remove(json);
+    const std::vector<std::vector<std::string>> falsch = {
+        {"--calc", ein, "--simulation", json, "--pumpe", "schnell"},
+        {"--calc", ein, "--simulation", json, "--geschlossen", "3,121"},
+        {"--calc", ein, "--simulation", json, "--geschlossen", "3,,4"},
+        {"--calc", ein, "--pumpe", "kennlinie"},
+        {"--calc", ein, "--geschlossen", "3"},
+        {"--calc", ein, "--epanet", inp, "--pumpe", "proportional"},
+        {"--calc", ein, "--simulation", json, "--simulation", json},
+    };
+    for (const auto& args : falsch) {
+        l = starten(args);
+        EXPECT_EQ(l.status, 2) << args.back();
+        EXPECT_FALSE(fs::exists(json));
+    }
+    // A network that is not correct: refused with status 1, nothing written.
+    p.T(1, 2).Sto = 3;
+    p.T(2, 2).Sto = 3; // two valves of one strand take up the rest
+    const std::string kaputt = projektDatei(p, "kaputt.dp");
+    l = starten({"--calc", kaputt, "--simulation", json});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.fehler.find("Keine Simulation: Das Netz ist nicht korrekt berechnet."),
+              std::string::npos)
+        << l.fehler;
+    EXPECT_FALSE(fs::exists(json));
 }
 
 TEST_F(BatchTest, FehlendeStartdateiEndetMitStatus2) {
@@ -600,6 +827,14 @@ TEST_F(BatchTest, AufruffehlerEndenMitStatus2) {
         {"--calc", f, "--csv-komma"},
         {"--calc", f, "--csv", pfad("a.csv"), "--csv", pfad("b.csv")},
         {"--calc", f, "--csv", pfad("a.csv"), "--csv-komma", "--csv-komma"},
+        {"--calc", f, "--reihe", "Kupferrohr"},
+        {"--calc", f, "--alle"},
+        {"--calc", f, "--rmax", "100"},
+        {"--calc", f, "--dimensionieren", "--dimensionieren"},
+        {"--calc", f, "--dimensionieren", "--reihe"},
+        {"--calc", f, "--dimensionieren", "--rmax", "-1"},
+        {"--calc", f, "--dimensionieren", "--vmax", "1,5"},
+        {"--calc", f, "--dimensionieren", "--vmax", "inf"},
     };
     for (const auto& args : faelle) {
         std::string text;
@@ -623,9 +858,11 @@ TEST_F(BatchTest, HilfeUndVersion) {
     l = starten({"--help"});
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.fehler, "");
-    for (const char* s : {"--calc EIN.dp", "--out AUS.dp", "--messages", "--passes N",
-                          "--csv DATEI", "--csv-komma", "--voreinstellungen", "--help", "--version",
-                          "S<TAB>N<TAB>Fehler<TAB>Hinweis", "Exit-Status"})
+    for (const char* s :
+         {"--calc EIN.dp", "--out AUS.dp", "--messages", "--passes N", "--csv DATEI", "--csv-komma",
+          "--voreinstellungen", "--help", "--version", "S<TAB>N<TAB>Fehler<TAB>Hinweis",
+          "Exit-Status", "--dimensionieren", "--reihe NAME", "--rmax PA_M", "--vmax M_S", "--alle",
+          "S<TAB>N<TAB>alt<TAB>neu<TAB>R[Pa/m]<TAB>v[m/s]"})
         EXPECT_NE(l.aus.find(s), std::string::npos) << s;
 }
 
@@ -698,9 +935,10 @@ TEST_F(BatchTest, UebergabeAnDenFensterteilMitDenselbenArgumenten) {
         EXPECT_EQ(l.aus, erwartet);
         EXPECT_EQ(l.fehler, "");
     }
-    // Usage errors, help and version stay with the launcher.
+    // Usage errors, help, version and the text report stay with the launcher.
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--calc", f, "--detail", "2"},
+          {"--calc", f, "--report", pfad("r.txt"), "--detail", "2"},
           {"--report", "r.pdf"},
           {"--calc", f, "--report"},
           {"--help"},
@@ -720,14 +958,15 @@ TEST_F(BatchTest, UebergabeAnDenFensterteilMitDenselbenArgumenten) {
 }
 
 #ifdef __linux__
-TEST_F(BatchTest, RechnenLaedtKeineQtBibliothek) {
+TEST_F(BatchTest, RechnenUndTextberichtLadenKeineQtBibliothek) {
     // The dynamic loader lists every library it opens.
     const fs::path out = tmp_ / "aus.dp";
     for (const std::vector<std::string>& args :
          {std::vector<std::string>{"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--out",
                                    out.string(), "--messages", "--passes", "3"},
+          {"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--report", pfad("x.txt")},
           {"--help"}}) {
-        SCOPED_TRACE(args[0]);
+        SCOPED_TRACE(args.back());
         const Lauf l = starten(args, VORNAK_EXE, {}, {"LD_DEBUG=files"});
         ASSERT_TRUE(l.beendet);
         EXPECT_EQ(l.status, 0);
@@ -735,33 +974,45 @@ TEST_F(BatchTest, RechnenLaedtKeineQtBibliothek) {
         EXPECT_EQ(l.fehler.find("libQt"), std::string::npos) << l.fehler;
     }
     EXPECT_TRUE(fs::exists(out));
+    EXPECT_TRUE(fs::exists(pfad("x.txt")));
 }
 #endif
 
-#ifdef VORNAK_GUI_EXE
-TEST_F(BatchTest, ZeichnendeOptionenLaufenImFensterteilOhneDisplay) {
-    const std::string aus = pfad("aus.dp");
-    const Lauf l = starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--out", aus,
-                            "--report", pfad("r.pdf"), "--grafik", pfad("g.png")});
-    ASSERT_TRUE(l.beendet) << "signal " << -l.status << "\n" << l.fehler;
-    EXPECT_EQ(l.status, 0) << l.fehler;
-    EXPECT_TRUE(fs::exists(aus));
-    const auto anfang = [](const std::string& datei, std::size_t n) {
-        std::ifstream f(datei, std::ios::binary);
-        std::string s(n, '\0');
-        f.read(s.data(), static_cast<std::streamsize>(n));
-        return s;
+// The text report of the launcher is the committed reference report of each
+// example and level of detail, byte for byte but the date stamp.
+TEST_F(BatchTest, TextberichtIstDerReferenzbericht) {
+    struct ReferenzFall {
+        const char* name;
+        std::vector<std::string> optionen;
+        const char* referenz;
     };
-    EXPECT_EQ(anfang(pfad("r.pdf"), 5), "%PDF-");
-    EXPECT_EQ(anfang(pfad("g.png"), 4), "\x89PNG");
+    std::vector<ReferenzFall> faelle;
+    for (const char* name : {"Heizung-Einfamilienhaus", "Kaelte-Sole", "Lueftung-Buero"})
+        for (const char* d : {"1", "2", "3"}) faelle.push_back({name, {"--detail", d}, ""});
+    faelle.push_back({"Heizung-Einfamilienhaus", {"--voreinstellungen"}, "-3-Voreinstellungen"});
+    for (const ReferenzFall& f : faelle) {
+        const std::string referenz =
+            std::string(f.name) + (*f.referenz ? f.referenz : "-" + f.optionen.back()) + ".txt";
+        SCOPED_TRACE(referenz);
+        std::vector<std::string> args{"--calc", beispiel(std::string(f.name) + ".dp"), "--report",
+                                      pfad("r.txt")};
+        args.insert(args.end(), f.optionen.begin(), f.optionen.end());
+        const Lauf l = starten(args);
+        ASSERT_TRUE(l.beendet);
+        EXPECT_EQ(l.status, 0) << l.fehler;
+        const std::string soll =
+            dateiInhalt(std::string(VORNAK_SOURCE_DIR) + "/tests/bericht/referenz/" + referenz);
+        ASSERT_FALSE(soll.empty());
+        EXPECT_TRUE(test::mitReferenzDatum(dateiInhalt(pfad("r.txt"))) == soll);
+    }
 
-    // the text report at the lowest detail, over a strand range, with the
-    // appendix of the preset steps of those strands
+    // the lowest detail over a strand range, with the appendix of the preset
+    // steps of those strands
     const Lauf t =
         starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--report", pfad("r.txt"),
                  "--detail", "1", "--from", "2", "--to", "3", "--voreinstellungen"});
     EXPECT_EQ(t.status, 0) << t.fehler;
-    const std::string r = anfang(pfad("r.txt"), 100000);
+    const std::string r = dateiInhalt(pfad("r.txt"));
     EXPECT_NE(r.find("DRUCKVERLUSTE"), std::string::npos);
     EXPECT_NE(r.find("\f\r\n"), std::string::npos);
     const std::size_t anhang = r.find("Voreinstellungen\r\n");
@@ -782,6 +1033,20 @@ TEST_F(BatchTest, BerichtNurVonEinemKorrektenNetz) {
     EXPECT_EQ(l.status, 1);
     EXPECT_NE(l.fehler.find("Kontrollieren Sie Menü Uebersicht"), std::string::npos) << l.fehler;
     EXPECT_FALSE(fs::exists(pfad("r.txt")));
+}
+
+#ifdef VORNAK_GUI_EXE
+TEST_F(BatchTest, ZeichnendeOptionenLaufenImFensterteilOhneDisplay) {
+    const std::string aus = pfad("aus.dp");
+    const Lauf l = starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--out", aus,
+                            "--report", pfad("r.pdf"), "--grafik", pfad("g.png")});
+    ASSERT_TRUE(l.beendet) << "signal " << -l.status << "\n" << l.fehler;
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_TRUE(fs::exists(aus));
+    const std::string pdf = dateiInhalt(pfad("r.pdf"));
+    EXPECT_EQ(pdf.substr(0, 5), "%PDF-");
+    EXPECT_NE(pdf.find("%%EOF", pdf.size() - 8), std::string::npos);
+    EXPECT_EQ(dateiInhalt(pfad("g.png")).substr(0, 4), "\x89PNG");
 }
 #endif
 

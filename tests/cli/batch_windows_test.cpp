@@ -179,6 +179,29 @@ TEST_F(BatchWindowsTest, FehlendeDateiUndAufruffehlerGebenStatus2) {
     EXPECT_EQ(l.aus, std::string(kVersionTag) + "\n");
 }
 
+// The text report of the Windows program is the committed reference report of
+// each example and level of detail, byte for byte but the date stamp.
+TEST_F(BatchWindowsTest, TextberichtIstDerReferenzbericht) {
+    const std::string bericht = pfadAlsUtf8(tmp_ / pfadAusUtf8("Bericht Müller.txt"));
+    for (const char* name : {"Heizung-Einfamilienhaus", "Kaelte-Sole", "Lueftung-Buero"})
+        for (const char* d : {"1", "2", "3"}) {
+            const std::string referenz = std::string(name) + "-" + d + ".txt";
+            SCOPED_TRACE(referenz);
+            const Lauf l = starten({"--calc", beispiel(std::string(name) + ".dp"), "--report",
+                                    bericht, "--detail", d});
+            ASSERT_TRUE(l.gestartet);
+            EXPECT_EQ(l.status, 0u) << l.fehler;
+            const std::string soll = dateiInhalt(pfadAusUtf8(
+                std::string(VORNAK_SOURCE_DIR) + "/tests/bericht/referenz/" + referenz));
+            ASSERT_FALSE(soll.empty());
+            EXPECT_TRUE(test::mitReferenzDatum(dateiInhalt(pfadAusUtf8(bericht))) == soll);
+        }
+    // A report as PDF needs the part with the windows.
+    const Lauf l = starten({"--calc", beispiel(kBeispiele[0]), "--report", "r.pdf"});
+    EXPECT_EQ(l.status, 2u);
+    EXPECT_EQ(l.fehler, std::string(kOhneFenster) + "\n");
+}
+
 // This build has no part with the windows: a project to open ends with one line.
 TEST_F(BatchWindowsTest, OhneFensterteilEineZeileUndStatus2) {
     const Lauf l = starten({beispiel(kBeispiele[0])});

@@ -1,4 +1,5 @@
-// Project files written by the batch mode compared line by line.
+// Project files and text reports written by the batch mode compared with the
+// committed ones.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -29,6 +30,18 @@ inline void gleichBisAufDatum(const std::string& a, const std::string& b) {
         if (i != 333) {
             EXPECT_EQ(za[i], zb[i]) << "Zeile " << i + 1;
         }
+}
+
+// A text report written now against a reference report printed with the date
+// stamp "01.02.2026 08:30": the stamp of the page headers (one per report, the
+// last 16 characters of the first header line) is the only difference allowed.
+inline std::string mitReferenzDatum(std::string bericht) {
+    const std::size_t ende = bericht.find("\r\n", bericht.find_first_not_of("\r\n"));
+    if (ende == std::string::npos || ende < 16) return bericht;
+    const std::string stempel = bericht.substr(ende - 16, 16);
+    for (std::size_t i = 0; (i = bericht.find(stempel, i)) != std::string::npos; i += 16)
+        bericht.replace(i, 16, "01.02.2026 08:30");
+    return bericht;
 }
 
 } // namespace vornak::test

@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -66,7 +67,6 @@ TEST(BatchOptionen, ZeichnendeOptionen) {
         const bool ok = BatchArgumenteLesen(f.args, a, fehler);
         if (f.fehler == nullptr) {
             EXPECT_TRUE(ok) << fehler;
-            EXPECT_TRUE(a.zeichnen());
         } else {
             EXPECT_FALSE(ok);
             EXPECT_EQ(fehler.rfind(f.fehler, 0), 0u) << fehler;
@@ -86,6 +86,11 @@ TEST(BatchOptionen, ZeichnendeOptionen) {
     EXPECT_TRUE(a.voreinstellungen);
     EXPECT_EQ(a.grafik, "g.png");
     EXPECT_EQ(a.zoom, 0.8f);
+    EXPECT_TRUE(a.zeichnen()) << "the diagram draws";
+    ASSERT_TRUE(BatchArgumenteLesen({"--calc", "a.dp", "--report", "r.txt"}, a, fehler));
+    EXPECT_FALSE(a.zeichnen()) << "a text report needs no drawing";
+    ASSERT_TRUE(BatchArgumenteLesen({"--calc", "a.dp", "--report", "r.Pdf"}, a, fehler));
+    EXPECT_TRUE(a.zeichnen());
     // What the window starts with when nothing is given.
     ASSERT_TRUE(BatchArgumenteLesen({"--calc", "a.dp"}, a, fehler));
     EXPECT_FALSE(a.zeichnen());
@@ -96,26 +101,37 @@ TEST(BatchOptionen, ZeichnendeOptionen) {
     EXPECT_EQ(a.zoom, 1.4f);
 }
 
-// Records what it was given and answers with a fixed status.
+// Records what it was asked for and answers with fixed bytes or a failure.
 struct Protokoll : BatchZeichner {
-    int aufrufe = 0;
-    int status = -1;
-    BatchAuftrag auftrag;
+    int berichte = 0;
+    int grafiken = 0;
+    BerichtOptionen optionen;
+    bool pdf = false;
+    float zoom = 0;
     bool netzOk = false;
-    bool ausGeschrieben = false;
-    std::string ausBisDahin;
-    const std::ostringstream* aus = nullptr;
-    int antwort = 0;
+    bool gelingt = true;
 
-    int zeichnen(Projekt& p, const BatchAuftrag& a, int s, std::ostream& fehler) override {
-        ++aufrufe;
-        status = s;
-        auftrag = a;
+    bool berichtPdf(const Projekt& p, const BerichtOptionen& o, std::string& bytes,
+                    std::string& grund) override {
+        ++berichte;
+        optionen = o;
         netzOk = p.T(0, 0).Ok == kTrue;
-        ausGeschrieben = !a.aus.empty() && fs::exists(a.aus);
-        if (aus) ausBisDahin = aus->str();
-        fehler << "gezeichnet\n";
-        return antwort;
+        return antwort("%PDF-Bericht", bytes, grund);
+    }
+    bool grafik(const Projekt&, bool alsPdf, float z, std::string& bytes,
+                std::string& grund) override {
+        ++grafiken;
+        pdf = alsPdf;
+        zoom = z;
+        return antwort(alsPdf ? "%PDF-Grafik" : "PNG-Grafik", bytes, grund);
+    }
+    bool antwort(const char* inhalt, std::string& bytes, std::string& grund) const {
+        if (!gelingt) {
+            grund = "Das PDF ist unvollständig";
+            return false;
+        }
+        bytes = inhalt;
+        return true;
     }
 };
 
@@ -131,68 +147,75 @@ class BatchZeichnerTest : public ::testing::Test {
         std::error_code ec;
         fs::remove_all(tmp_, ec);
     }
+    std::string pfad(const char* name) const { return (tmp_ / name).string(); }
     fs::path tmp_;
 };
 
-TEST_F(BatchZeichnerTest, ZeichnerKommtNachDerBerechnungUndGibtDenStatus) {
-    for (int antwort : {0, 1, 2}) {
-        SCOPED_TRACE(antwort);
-        Protokoll z;
-        z.antwort = antwort;
-        std::ostringstream aus, fehler;
-        z.aus = &aus;
-        const std::string out = (tmp_ / "aus.dp").string();
-        fs::remove(out);
-        const int status = BatchAusfuehren(
-            {"--calc", kHeizung, "--out", out, "--messages", "--report", "r.pdf", "--from", "2"},
-            kOrdner, aus, fehler, &z);
-        EXPECT_EQ(status, antwort);
-        EXPECT_EQ(z.aufrufe, 1);
-        EXPECT_EQ(z.status, kStatusNetzOk);
-        EXPECT_TRUE(z.netzOk);
-        EXPECT_TRUE(z.ausGeschrieben);
-        EXPECT_EQ(z.auftrag.bericht, "r.pdf");
-        EXPECT_EQ(z.auftrag.von, 2);
-        EXPECT_EQ(fehler.str(), "gezeichnet\n");
-    }
+std::string inhalt(const std::string& pfad) {
+    std::ifstream f(pfad, std::ios::binary);
+    std::ostringstream s;
+    s << f.rdbuf();
+    return s.str();
 }
 
-TEST_F(BatchZeichnerTest, NetzFehlerErreichtDenZeichner) {
+// The drawer gives the content after the calculation; the batch mode writes it.
+TEST_F(BatchZeichnerTest, ZeichnerGibtDenInhaltUndDerStapelbetriebSchreibt) {
     Protokoll z;
     std::ostringstream aus, fehler;
-    const int status = BatchAusfuehren({"--calc", kHeizung, "--passes", "1", "--grafik", "g.png"},
-                                       kOrdner, aus, fehler, &z);
-    EXPECT_EQ(status, 0);
-    EXPECT_EQ(z.aufrufe, 1);
-    EXPECT_EQ(z.status, kStatusNetzOk); // the example is correct in one pass too
-    EXPECT_EQ(z.auftrag.grafik, "g.png");
+    const int status =
+        BatchAusfuehren({"--calc", kHeizung, "--out", pfad("aus.dp"), "--report", pfad("r.pdf"),
+                         "--from", "2", "--grafik", pfad("g.png"), "--zoom", "0.8"},
+                        kOrdner, aus, fehler, &z);
+    EXPECT_EQ(status, kStatusNetzOk) << fehler.str();
+    EXPECT_EQ(z.berichte, 1);
+    EXPECT_EQ(z.grafiken, 1);
+    EXPECT_TRUE(z.netzOk);
+    EXPECT_EQ(z.optionen.von, 2);
+    EXPECT_EQ(z.optionen.bis, kMaxS);
+    EXPECT_FALSE(z.pdf);
+    EXPECT_EQ(z.zoom, 0.8f);
+    EXPECT_TRUE(fs::exists(pfad("aus.dp")));
+    EXPECT_EQ(inhalt(pfad("r.pdf")), "%PDF-Bericht");
+    EXPECT_EQ(inhalt(pfad("g.png")), "PNG-Grafik");
+}
 
-    // A project that cannot be read never reaches the drawer.
-    Protokoll y;
-    std::ostringstream aus2, fehler2;
-    EXPECT_EQ(BatchAusfuehren({"--calc", (tmp_ / "fehlt.dp").string(), "--report", "r.pdf"},
-                              kOrdner, aus2, fehler2, &y),
+// A drawer that fails: status 2, the file named with the reason, an old file
+// stays as it was.
+TEST_F(BatchZeichnerTest, ZeichnerFehlerLaesstDieAlteDatei) {
+    Protokoll z;
+    z.gelingt = false;
+    const std::string g = pfad("g.pdf");
+    { std::ofstream(g, std::ios::binary) << "alt"; }
+    std::ostringstream aus, fehler;
+    EXPECT_EQ(BatchAusfuehren({"--calc", kHeizung, "--grafik", g}, kOrdner, aus, fehler, &z),
               kStatusAufrufFehler);
-    EXPECT_EQ(y.aufrufe, 0);
+    EXPECT_TRUE(z.pdf);
+    EXPECT_EQ(fehler.str(), "Fehler beim Speichern von " + g + ": Das PDF ist unvollständig\n");
+    EXPECT_EQ(inhalt(g), "alt");
 }
 
-TEST_F(BatchZeichnerTest, OhneZeichnerOderOhneZeichnendeOption) {
-    // Without drawing options the drawer is not asked.
+TEST_F(BatchZeichnerTest, TextberichtUndOhneZeichnendeOptionOhneZeichner) {
+    // A text report and no drawing: the drawer is not asked.
     Protokoll z;
     std::ostringstream aus, fehler;
-    EXPECT_EQ(BatchAusfuehren({"--calc", kHeizung}, kOrdner, aus, fehler, &z), kStatusNetzOk);
-    EXPECT_EQ(z.aufrufe, 0);
+    EXPECT_EQ(
+        BatchAusfuehren({"--calc", kHeizung, "--report", pfad("r.txt")}, kOrdner, aus, fehler, &z),
+        kStatusNetzOk);
+    EXPECT_EQ(z.berichte + z.grafiken, 0);
+    EXPECT_NE(inhalt(pfad("r.txt")).find("DRUCKVERLUSTE"), std::string::npos);
 
     // A build without the windows refuses before it reads or writes anything.
-    const std::string out = (tmp_ / "nie.dp").string();
-    for (const char* option : {"--report", "--grafik"}) {
-        std::ostringstream aus2, fehler2;
-        EXPECT_EQ(BatchAusfuehren({"--calc", kHeizung, "--out", out, option, "x.pdf"}, kOrdner,
-                                  aus2, fehler2),
-                  kStatusAufrufFehler);
-        EXPECT_EQ(fehler2.str(), std::string(kOhneFenster) + "\n");
-        EXPECT_EQ(aus2.str(), "");
-        EXPECT_FALSE(fs::exists(out));
+    const std::string out = pfad("nie.dp");
+    for (const char* ziel : {"x.pdf", "x.PDF"}) {
+        for (const char* option : {"--report", "--grafik"}) {
+            std::ostringstream aus2, fehler2;
+            EXPECT_EQ(BatchAusfuehren({"--calc", kHeizung, "--out", out, option, ziel}, kOrdner,
+                                      aus2, fehler2),
+                      kStatusAufrufFehler);
+            EXPECT_EQ(fehler2.str(), std::string(kOhneFenster) + "\n");
+            EXPECT_EQ(aus2.str(), "");
+            EXPECT_FALSE(fs::exists(out));
+        }
     }
 }
 

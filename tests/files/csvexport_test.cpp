@@ -125,8 +125,9 @@ enum Spalte {
 
 TEST(FilesCsv, HeizungsbeispielGelesenMitDemRecordVerglichen) {
     Projekt p;
-    p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp";
-    ASSERT_TRUE(ProjektLesen(p).ok);
+    ASSERT_TRUE(
+        ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp")
+            .ok);
     NetzBerechnen(p);
     ASSERT_EQ(p.T(0, 0).Ok, kTrue);
     ASSERT_EQ(p.Grd.Tim, 1);

@@ -82,8 +82,7 @@ TEST(DateiLesen, EveryReaderRefusesHugeFilesFifosAndDevicesAtOnce) {
     const Leser leser[] = {
         {"project", "a.dp", "Fehler beim Öffnen von ",
          [](Projekt& p, const std::string&, const std::string& pfad) {
-             p.LesePfad = pfad;
-             return ProjektLesen(p);
+             return ProjektLesen(p, pfad);
          }},
         {"valve", "V1.txt", "Fehler beim Öffnen von ",
          [](Projekt& p, const std::string&, const std::string& pfad) {
@@ -91,8 +90,7 @@ TEST(DateiLesen, EveryReaderRefusesHugeFilesFifosAndDevicesAtOnce) {
          }},
         {"floor heating", "a.df", "Fehler beim Öffnen von ",
          [](Projekt& p, const std::string&, const std::string& pfad) {
-             p.LesePfad = pfad;
-             return WarmoLesen(p);
+             return WarmoLesen(p, pfad);
          }},
         {"start-up", "Userp.txt", "Fehler beim Oeffnen von ",
          [](Projekt& p, const std::string& ordner, const std::string&) {
@@ -178,8 +176,7 @@ TEST(DateiLesen, LimitIsFarAboveTheBiggestProjectTheLayoutAllows) {
     }
     const std::string datei = test::verbinden(gross);
     Projekt q;
-    q.LesePfad = "gross.dp";
-    const DateiMeldung m = ProjektLesenAusBytes(q, datei);
+    const DateiMeldung m = ProjektLesenAusBytes(q, "gross.dp", datei);
     ASSERT_TRUE(m.ok) << m.text;
     EXPECT_EQ(q.T(kMaxN, kMaxS).Tsbez, std::string(18, 'x'));
     EXPECT_LT(datei.size() * 4, kDateiGroesseMax) << datei.size();
@@ -373,11 +370,11 @@ TEST(DateiSicherSchreiben, LinksAreSavedThroughAndLoopsRefused) {
     EXPECT_EQ(test::lesen(o.datei("echt/fehlt.dp")), "neu");
 
     Projekt p;
-    p.SpeicherPfad = o.datei("schleife1.dp");
-    const DateiMeldung m = ProjektSpeichern(p, "01.01.2027", "12:00");
+    const DateiMeldung m = ProjektSpeichern(p, o.datei("schleife1.dp"), "01.01.2027", "12:00");
     EXPECT_FALSE(m.ok);
-    EXPECT_EQ(m.text,
-              "Fehler beim Speichern von " + p.SpeicherPfad + ": " + fehlerBeschreibung(ELOOP));
+    EXPECT_EQ(m.text, "Fehler beim Speichern von " + o.datei("schleife1.dp") + ": " +
+                          fehlerBeschreibung(ELOOP));
+    EXPECT_TRUE(p.SpeicherPfad.empty());
     EXPECT_TRUE(fs::is_symlink(o.datei("schleife1.dp")));
     EXPECT_EQ(namen(o.str()),
               (std::set<std::string>{"echt", "relativ.dp", "kette.dp", "haengend.dp",

@@ -28,8 +28,7 @@ TEST(FuzzKorpus, SeedsReadAsIntended) {
         {"abgeschnitten.dp", "Unerwartetes Dateiende"}};
     for (const auto& [datei, fehler] : projekte) {
         Projekt p;
-        p.LesePfad = korpus(std::string("projekt/") + datei);
-        const DateiMeldung m = ProjektLesen(p);
+        const DateiMeldung m = ProjektLesen(p, korpus(std::string("projekt/") + datei));
         if (!*fehler) {
             EXPECT_TRUE(m.ok) << m.text;
             EXPECT_EQ(p.Obj.Obj[0], "Objekt 0") << datei;
@@ -39,16 +38,14 @@ TEST(FuzzKorpus, SeedsReadAsIntended) {
         }
     }
     Projekt p;
-    p.LesePfad = korpus("projekt/zwei-sieben.dp");
-    ASSERT_TRUE(ProjektLesen(p).ok);
+    ASSERT_TRUE(ProjektLesen(p, korpus("projekt/zwei-sieben.dp")).ok);
     EXPECT_EQ(p.St(7).NTs, 3);
     EXPECT_EQ(p.T(3, 7).Tsbez, "TS 3");
 
     // the seed from which project inputs grow to a full strand, and a network
     // the calculation round finds correct
     Projekt voll;
-    voll.LesePfad = korpus("projekt/strang50.dp");
-    ASSERT_TRUE(ProjektLesen(voll).ok);
+    ASSERT_TRUE(ProjektLesen(voll, korpus("projekt/strang50.dp")).ok);
     EXPECT_EQ(voll.St(1).NTs, kMaxN);
     EXPECT_EQ(voll.T(kMaxN, 1).Tsbez, "Abschnitt 50");
     NetzBerechnen(voll);
@@ -57,14 +54,12 @@ TEST(FuzzKorpus, SeedsReadAsIntended) {
 
     for (const char* df : {"haus43.df", "haus44.df"}) {
         Projekt w;
-        w.LesePfad = korpus(std::string("warmo/") + df);
-        const DateiMeldung m = WarmoLesen(w);
+        const DateiMeldung m = WarmoLesen(w, korpus(std::string("warmo/") + df));
         EXPECT_TRUE(m.ok) << m.text;
         EXPECT_EQ(w.Grd.Rhof, 998.2f) << df;
     }
     Projekt w;
-    w.LesePfad = korpus("warmo/ohne-ende.df");
-    EXPECT_FALSE(WarmoLesen(w).ok);
+    EXPECT_FALSE(WarmoLesen(w, korpus("warmo/ohne-ende.df")).ok);
 
     EXPECT_TRUE(StellorganLesen(p, korpus("stellorgan/V-kurz.txt")).ok);
     EXPECT_TRUE(StellorganLesen(p, korpus("stellorgan/V-beispiel.txt")).ok);

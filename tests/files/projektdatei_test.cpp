@@ -129,13 +129,11 @@ void projektFuellen(Projekt& p, unsigned seed) {
 }
 
 DateiMeldung speichern(Projekt& p, const std::string& pfad) {
-    p.SpeicherPfad = pfad;
-    return ProjektSpeichern(p, "24.12.2026", "17:05");
+    return ProjektSpeichern(p, pfad, "24.12.2026", "17:05");
 }
 
 DateiMeldung lesen(Projekt& p, const std::string& pfad) {
-    p.LesePfad = pfad;
-    return ProjektLesen(p);
+    return ProjektLesen(p, pfad);
 }
 
 void rundreise(unsigned seed) {
@@ -246,8 +244,7 @@ TEST(ProjektDatei, SaveSetsDateLineAndFlagAndRefusesBadNames) {
     p.Geaendert = kTrue;
     p.lblDatei = "vorher";
     for (const std::string name : {"Haus.txt", ".dp", "Haus"}) {
-        p.SpeicherPfad = o.datei(name);
-        const DateiMeldung m = ProjektSpeichern(p, "01.02.2027", "08:09");
+        const DateiMeldung m = ProjektSpeichern(p, o.datei(name), "01.02.2027", "08:09");
         EXPECT_FALSE(m.ok);
         EXPECT_EQ(m.text, "NICHT gespeichert: Dateiname inkorrekt");
         EXPECT_FALSE(std::filesystem::exists(o.datei(name)));
@@ -256,16 +253,19 @@ TEST(ProjektDatei, SaveSetsDateLineAndFlagAndRefusesBadNames) {
     EXPECT_EQ(p.Geaendert, kTrue);
     EXPECT_TRUE(p.Obj.Obj[35].empty());
 
-    p.SpeicherPfad = o.datei("Haus A.DP"); // the extension in any case
-    const DateiMeldung m = ProjektSpeichern(p, "01.02.2027", "08:09");
+    EXPECT_TRUE(p.SpeicherPfad.empty());
+
+    // the extension in any case
+    const DateiMeldung m = ProjektSpeichern(p, o.datei("Haus A.DP"), "01.02.2027", "08:09");
     ASSERT_TRUE(m.ok) << m.text;
+    EXPECT_EQ(p.SpeicherPfad, o.datei("Haus A.DP"));
     EXPECT_EQ(p.Obco, "Haus A");
     EXPECT_EQ(p.Obj.Obj[35], "01.02.2027");
     EXPECT_EQ(p.lblDatei, "Datei  " + o.datei("Haus A.DP") + "  gespeichert  08:09");
     EXPECT_EQ(p.Geaendert, 0);
 
     // the clock: dd.mm.yyyy and hh:mm
-    ASSERT_TRUE(ProjektSpeichern(p).ok);
+    ASSERT_TRUE(ProjektSpeichern(p, p.SpeicherPfad).ok);
     const std::string& d = p.Obj.Obj[35];
     ASSERT_EQ(d.size(), 10u);
     EXPECT_TRUE(d[2] == '.' && d[5] == '.');
@@ -599,8 +599,7 @@ TEST(ProjektDatei, OutOfRangeCountInMemoryIsWrittenSoThatItReadsBack) {
     p.St(5).Rbez = "negativ";
     p.St(5).NTs = -2;
     Projekt q;
-    q.LesePfad = "m.dp";
-    const DateiMeldung m = ProjektLesenAusBytes(q, ProjektBytes(p));
+    const DateiMeldung m = ProjektLesenAusBytes(q, "m.dp", ProjektBytes(p));
     ASSERT_TRUE(m.ok) << m.text;
     EXPECT_EQ(q.St(4).NTs, 50);
     EXPECT_EQ(q.St(5).NTs, 0);
@@ -616,8 +615,7 @@ TEST(ProjektDatei, GarbageNeverCrashesOrLoops) {
         std::string b = stueck;
         while (b.size() < groesse) b += b;
         Projekt p;
-        p.LesePfad = "gross.dp";
-        const DateiMeldung m = ProjektLesenAusBytes(p, b);
+        const DateiMeldung m = ProjektLesenAusBytes(p, "gross.dp", b);
         if (!m.ok) {
             EXPECT_EQ(m.text.rfind("Fehler beim Öffnen von gross.dp: ", 0), 0u);
         }
@@ -670,8 +668,9 @@ namespace {
 TEST(ProjektDatei, FolderWithUmlautsAndBlankByFullPath) {
     namespace fs = std::filesystem;
     Projekt beispiel;
-    beispiel.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp";
-    ASSERT_TRUE(ProjektLesen(beispiel).ok);
+    ASSERT_TRUE(ProjektLesen(beispiel, std::string(VORNAK_SOURCE_DIR) +
+                                           "/examples/Heizung-Einfamilienhaus.dp")
+                    .ok);
 
     TempOrdner o;
     const fs::path neben = fs::absolute(pfadAusUtf8(VORNAK_BIN_DIR)) / "vornak-test-Müller";
@@ -686,16 +685,15 @@ TEST(ProjektDatei, FolderWithUmlautsAndBlankByFullPath) {
         fs::create_directories(pfadAusUtf8(ordner));
 
         Projekt p = beispiel;
-        p.SpeicherPfad = pfadVerbinden(ordner, "Haus Groß.dp");
-        const DateiMeldung gespeichert = ProjektSpeichern(p, "01.02.2026", "03:04");
+        const DateiMeldung gespeichert =
+            ProjektSpeichern(p, pfadVerbinden(ordner, "Haus Groß.dp"), "01.02.2026", "03:04");
         ASSERT_TRUE(gespeichert.ok) << gespeichert.text;
 
         std::string bytes, fehler;
         ASSERT_TRUE(dateiLesen(p.SpeicherPfad, bytes, fehler)) << fehler;
         EXPECT_TRUE(bytes == ProjektBytes(p));
         Projekt q;
-        q.LesePfad = p.SpeicherPfad;
-        const DateiMeldung gelesen = ProjektLesen(q);
+        const DateiMeldung gelesen = ProjektLesen(q, p.SpeicherPfad);
         ASSERT_TRUE(gelesen.ok) << gelesen.text;
         EXPECT_TRUE(ProjektBytes(q) == bytes);
         EXPECT_EQ(q.St(1).Rbez, beispiel.St(1).Rbez);

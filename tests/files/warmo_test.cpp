@@ -65,16 +65,14 @@ TEST(Warmo, VersionDecidesThePairsOfStep7) {
         const std::string pfad = o.datei("Haus.df");
         test::schreiben(pfad, df(f.version, f.paare));
         Projekt p;
-        p.LesePfad = pfad;
         p.T(0, 0).Ok = kTrue;
-        const DateiMeldung m = WarmoLesen(p);
+        const DateiMeldung m = WarmoLesen(p, pfad);
         ASSERT_TRUE(m.ok) << m.text;
         pruefeErfolg(p, pfad);
     }
     // the layout of the other version reads other positions
     Projekt p;
-    p.LesePfad = "Haus.df";
-    WarmoLesenAusBytes(p, df("WARMO-44", 16));
+    WarmoLesenAusBytes(p, "Haus.df", df("WARMO-44", 16));
     EXPECT_NE(p.Obj.Obj[0], "Objekt 0, \"Text\" ä");
 }
 
@@ -96,8 +94,7 @@ TEST(Warmo, FailuresKeepWhatWasReadAndSetNoPresets) {
     for (const Fall& f : faelle) {
         SCOPED_TRACE(f.fehler);
         Projekt p;
-        p.LesePfad = "C:\\Warmo\\Haus.df";
-        const DateiMeldung m = WarmoLesenAusBytes(p, f.inhalt);
+        const DateiMeldung m = WarmoLesenAusBytes(p, "C:\\Warmo\\Haus.df", f.inhalt);
         EXPECT_FALSE(m.ok);
         const std::string anfang = "Fehler beim Öffnen von C:\\Warmo\\Haus.df: ";
         EXPECT_EQ(m.text.rfind(anfang, 0), 0u) << m.text;
@@ -114,8 +111,7 @@ TEST(Warmo, FailuresKeepWhatWasReadAndSetNoPresets) {
     }
     TempOrdner o;
     Projekt p;
-    p.LesePfad = o.datei("fehlt.df");
-    EXPECT_FALSE(WarmoLesen(p).ok);
+    EXPECT_FALSE(WarmoLesen(p, o.datei("fehlt.df")).ok);
 }
 
 } // namespace

@@ -1,6 +1,8 @@
 #include "output/drawingsurface.hpp"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -146,6 +148,20 @@ TEST(FensterDrucken, PrintsTheWindowImageAfterThePrinterDialog) {
     EXPECT_TRUE(fensterbildDrucken(d, &s));
     EXPECT_EQ(d.druckerFragen, 2);
     EXPECT_GT(QFile(dir.filePath("f.pdf")).size(), 500);
+
+    // A PDF file is written by the safe writer: a link stays a link and the
+    // file it names gets the pages; a folder that is missing is named.
+    ASSERT_TRUE(QFile::link(QStringLiteral("echt.pdf"), dir.filePath("link.pdf")));
+    d.druckerAntworten = {dir.filePath("link.pdf"), dir.filePath("fehlt/g.pdf")};
+    EXPECT_TRUE(fensterbildDrucken(d, &s));
+    EXPECT_TRUE(QFileInfo(dir.filePath("link.pdf")).isSymLink());
+    EXPECT_GT(QFile(dir.filePath("echt.pdf")).size(), 500);
+    EXPECT_FALSE(fensterbildDrucken(d, &s));
+    ASSERT_EQ(d.nachrichtTexte().size(), 1);
+    EXPECT_TRUE(d.nachrichtTexte()[0].startsWith(
+        QStringLiteral("Fehler beim Speichern von ") +
+        QDir::toNativeSeparators(dir.filePath("fehlt/g.pdf")) + QStringLiteral(": ")))
+        << d.nachrichtTexte()[0].toStdString();
 }
 
 } // namespace

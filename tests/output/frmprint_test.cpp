@@ -14,8 +14,8 @@
 
 #include "../ui/fensterhilfe.hpp"
 #include "../ui/strangbeispiel.hpp"
+#include "bericht/druckbericht.hpp"
 #include "calc/berechnung.hpp"
-#include "output/druckbericht.hpp"
 #include "skriptdialoge.hpp"
 #include "ui/frmselect.hpp"
 

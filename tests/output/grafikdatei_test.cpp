@@ -13,6 +13,7 @@
 #include "files/projektdatei.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/grafik.hpp"
+#include "output/printdevice.hpp"
 
 namespace vornak {
 namespace {
@@ -22,8 +23,7 @@ const char* const kBeispiele[] = {"Heizung-Einfamilienhaus.dp", "Lueftung-Buero.
 
 // A sample project read and computed as the batch mode does (two passes).
 void beispielRechnen(Projekt& p, const std::string& name) {
-    p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/" + name;
-    const DateiMeldung m = ProjektLesen(p);
+    const DateiMeldung m = ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/" + name);
     ASSERT_TRUE(m.ok) << m.text;
     NetzBerechnen(p);
     NetzBerechnen(p);
@@ -90,14 +90,22 @@ class GrafikDateiTest : public ::testing::Test {
     test::CLocale ort;
     QTemporaryDir dir;
     std::string pfad(const char* name) const { return dir.filePath(name).toStdString(); }
+    // The diagram in memory, written into the test folder for the tools.
+    void schreiben(const Projekt& p, const char* name, double zoom) {
+        std::string bytes, grund;
+        const bool pdf = QString::fromLatin1(name).endsWith(QLatin1String(".pdf"));
+        ASSERT_TRUE(grafikInhalt(p, pdf, zoom, bytes, grund)) << grund;
+        QFile f(dir.filePath(name));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        ASSERT_EQ(f.write(bytes.data(), qint64(bytes.size())), qint64(bytes.size()));
+    }
 };
 
 TEST_F(GrafikDateiTest, PngIsTheWindowsPicture) {
     Projekt p;
     beispielRechnen(p, kBeispiele[0]);
     for (float Zo : {1.4f, 0.6f}) {
-        std::string fehler;
-        ASSERT_EQ(grafikDatei(p, pfad("h.png"), Zo, fehler), 0) << fehler;
+        schreiben(p, "h.png", Zo);
         QImage datei(dir.filePath("h.png"));
         ASSERT_FALSE(datei.isNull());
 
@@ -118,9 +126,8 @@ TEST_F(GrafikDateiTest, SamplesAsPdfAndPng) {
         Projekt p;
         beispielRechnen(p, name);
         ASSERT_GT(hoechsterStrang(p), 1);
-        std::string fehler;
-        ASSERT_EQ(grafikDatei(p, pfad("b.pdf"), 1.4, fehler), 0) << fehler;
-        ASSERT_EQ(grafikDatei(p, pfad("b.PNG"), 1.0, fehler), 0) << fehler;
+        schreiben(p, "b.pdf", 1.4);
+        schreiben(p, "b.PNG", 1.0);
 
         const QSizeF leinwand = grafikLeinwand(p, 1.4f);
         const QSizeF seite = pdfSeite(dir.filePath("b.pdf"));
@@ -150,8 +157,7 @@ TEST_F(GrafikDateiTest, FullProjectOnOnePdfPage) {
     }
     NetzBerechnen(p);
     NetzBerechnen(p);
-    std::string fehler;
-    ASSERT_EQ(grafikDatei(p, pfad("voll.pdf"), 1.4, fehler), 0) << fehler;
+    schreiben(p, "voll.pdf", 1.4);
 
     const QSizeF leinwand = grafikLeinwand(p, 1.4f);
     EXPECT_NEAR(leinwand.width(), 960 + 121 * 960 * 1.4, 1);
@@ -169,19 +175,16 @@ TEST_F(GrafikDateiTest, RefusesWithAReason) {
     Projekt p;
     test::wasser(p);
     test::strang(p, 1, "Haupt", 2);
-    std::string fehler;
-    EXPECT_EQ(grafikDatei(p, pfad("g.svg"), 1.0, fehler), 2);
-    EXPECT_NE(fehler.find(".pdf"), std::string::npos) << fehler;
     for (double zoom : {0.4, 1.6, 0.0, std::nan("")}) {
-        fehler.clear();
-        EXPECT_EQ(grafikDatei(p, pfad("g.png"), zoom, fehler), 2) << zoom;
-        EXPECT_FALSE(fehler.empty());
+        std::string bytes = "alt", grund;
+        EXPECT_FALSE(grafikInhalt(p, false, zoom, bytes, grund)) << zoom;
+        EXPECT_FALSE(grund.empty());
+        EXPECT_EQ(bytes, "alt");
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("g.png")));
-
-    const std::string versteckt = pfad("fehlt/g.pdf");
-    EXPECT_EQ(grafikDatei(p, versteckt, 1.0, fehler), 2);
-    EXPECT_EQ(fehler.rfind("Fehler beim Speichern von " + versteckt + ": ", 0), 0u) << fehler;
+    // the PDF comes out whole
+    std::string bytes, grund;
+    ASSERT_TRUE(grafikInhalt(p, true, 1.0, bytes, grund)) << grund;
+    EXPECT_TRUE(pdfVollstaendig(QByteArray::fromStdString(bytes)));
 }
 
 } // namespace

@@ -58,8 +58,7 @@ class FrmSelectTest : public ::testing::Test {
         q.Sto[1].VAnz = 3;
         q.Sto[2].Kvs = 4;
         q.St(1).Rbez = "Heizkreis";
-        q.SpeicherPfad = ss(ordner.datei(name));
-        const DateiMeldung m = ProjektSpeichern(q, "01.02.2026", "10:00");
+        const DateiMeldung m = ProjektSpeichern(q, ss(ordner.datei(name)), "01.02.2026", "10:00");
         EXPECT_TRUE(m.ok) << m.text;
         return ordner.datei(name);
     }

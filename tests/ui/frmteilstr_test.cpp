@@ -519,8 +519,9 @@ namespace {
 TEST(FrmTeilstrBeispiel, PagingAndTabbingThroughTheHeatingExampleLeavesItUnchanged) {
     test::CLocale ort;
     Projekt p;
-    p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp";
-    ASSERT_TRUE(ProjektLesen(p).ok);
+    ASSERT_TRUE(
+        ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp")
+            .ok);
     NetzBerechnen(p);
     ASSERT_GT(p.Smax, 1);
     SkriptDialoge d;
@@ -546,8 +547,9 @@ TEST(FrmTeilstrBeispiel, PagingAndTabbingThroughTheHeatingExampleLeavesItUnchang
 
 Projekt heizung() {
     Projekt p;
-    p.LesePfad = std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp";
-    EXPECT_TRUE(ProjektLesen(p).ok);
+    EXPECT_TRUE(
+        ProjektLesen(p, std::string(VORNAK_SOURCE_DIR) + "/examples/Heizung-Einfamilienhaus.dp")
+            .ok);
     NetzBerechnen(p);
     NetzBerechnen(p);
     return p;

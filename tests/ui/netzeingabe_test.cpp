@@ -205,8 +205,7 @@ TEST(NetzEingabe, TypedNetworkGivesTheResultsOfTheSameNetworkFromAFile) {
     z.Dia = 0.016f;
     z.Sto = 3;
     Projekt r;
-    r.LesePfad = "netz.dp";
-    ASSERT_TRUE(ProjektLesenAusBytes(r, ProjektBytes(q)).ok);
+    ASSERT_TRUE(ProjektLesenAusBytes(r, "netz.dp", ProjektBytes(q)).ok);
     NetzBerechnen(r);
 
     EXPECT_EQ(p.T(0, 0).Ok, kTrue);

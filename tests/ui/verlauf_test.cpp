@@ -66,8 +66,7 @@ class VerlaufTest : public ::testing::Test {
         beispiel(q);
         q.Obj.Obj[0] = "Haus";
         NetzBerechnen(q);
-        q.SpeicherPfad = ss(ordner.datei("Haus.dp"));
-        ASSERT_TRUE(ProjektSpeichern(q, "01.02.2026", "10:00").ok);
+        ASSERT_TRUE(ProjektSpeichern(q, ss(ordner.datei("Haus.dp")), "01.02.2026", "10:00").ok);
         haupt = std::make_unique<frmSelect>(ordner.pfad(), p, d, ordner.datei("Haus.dp"));
         ASSERT_TRUE(haupt->startOk());
         ASSERT_EQ(p.Obco, "Haus");

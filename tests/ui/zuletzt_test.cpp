@@ -104,8 +104,8 @@ class ZuletztMenue : public ::testing::Test {
     QString projekt(const QString& name, const std::string& objekt) {
         Projekt q;
         q.Obj.Obj[0] = objekt;
-        q.SpeicherPfad = ss(ordner.datei(QStringLiteral("projekte/") + name));
-        const DateiMeldung m = ProjektSpeichern(q, "01.02.2026", "10:00");
+        const DateiMeldung m = ProjektSpeichern(
+            q, ss(ordner.datei(QStringLiteral("projekte/") + name)), "01.02.2026", "10:00");
         EXPECT_TRUE(m.ok) << m.text;
         return nativ(ordner.datei(QStringLiteral("projekte/") + name));
     }

@@ -1,13 +1,13 @@
-#include "output/druckbericht.hpp"
+#include "bericht/druckbericht.hpp"
 
 #include <cmath>
 #include <ctime>
 
+#include "bericht/printdevice.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
 #include "model/formatnum.hpp"
 #include "model/text.hpp"
-#include "output/printdevice.hpp"
 
 namespace vornak {
 
@@ -568,10 +568,33 @@ void berichtDrucken(PrintDevice& dev, const Projekt& p, const BerichtOptionen& o
 std::string datumStempel() {
     const std::time_t jetzt = std::time(nullptr);
     std::tm t{};
+#ifdef _WIN32
+    localtime_s(&t, &jetzt);
+#else
     localtime_r(&jetzt, &t);
+#endif
     char buf[32];
     std::strftime(buf, sizeof buf, "%d.%m.%Y %H:%M", &t);
     return buf;
+}
+
+std::string berichtText(const Projekt& p, const BerichtOptionen& o) {
+    BerichtOptionen opt = o;
+    if (opt.datum.empty()) opt.datum = datumStempel();
+    TextPrintDevice dev;
+    berichtDrucken(dev, p, opt);
+    const std::string& utf8 = dev.ausgabe();
+    std::string r;
+    r.reserve(utf8.size() + utf8.size() / 40);
+    for (char c : utf8) {
+        if (c == '\n') r += '\r';
+        r += c;
+    }
+    return utf8ZuCp1252(r);
+}
+
+bool berichtIstPdf(const std::string& pfad) {
+    return endetMitOhneFall(pfad, ".pdf");
 }
 
 } // namespace vornak

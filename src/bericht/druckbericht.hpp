@@ -1,10 +1,7 @@
 // The printed report of a project: page header, title block, object data,
 // legend, general data, valve list and the strand tables with their totals;
-// on request an appendix with what the chosen preset steps do.
-//
-// This header and berichtDrucken use the standard library only; berichtDatei
-// prints a PDF through Qt and needs a QGuiApplication (the offscreen platform
-// will do) only for that.
+// on request an appendix with what the chosen preset steps do. It prints onto
+// any PrintDevice: the page printer of the windows, or plain text here.
 #pragma once
 
 #include <string>
@@ -41,15 +38,15 @@ std::string versionsZeile(const Projekt& p);
 // 1 inch prints as 10.9 inches, a font size below 1 point as 10 points.
 void berichtDrucken(PrintDevice& dev, const Projekt& p, const BerichtOptionen& o);
 
-// The report into the file `pfad`: a PDF when the name ends in ".pdf" (without
-// regard to case), else plain text (Windows-1252, CR LF, a form feed after every
-// page). Refuses while the network flag Ok(0, 0) is false: returns 1 with
-// kNetzNichtKorrekt in `fehler` and writes nothing. A file that cannot be
-// written returns 2 with "Fehler beim Speichern von " + path + ": " + reason.
-// Returns 0 when the report was written. An empty date stamp in `o` is replaced
-// by the current local date and time.
-int berichtDatei(const Projekt& p, const std::string& pfad, const BerichtOptionen& o,
-                 std::string& fehler);
+// The report as a text file's content: Windows-1252, CR LF, a form feed after
+// every page. An empty date stamp in `o` becomes the current local date and
+// time. It prints whatever the record holds; callers refuse a network that is
+// not correct (Ok(0, 0) false) with kNetzNichtKorrekt first.
+std::string berichtText(const Projekt& p, const BerichtOptionen& o);
+
+// True when a report file named `pfad` is a PDF (the name ends in ".pdf",
+// without regard to case); any other name gives a text report.
+bool berichtIstPdf(const std::string& pfad);
 
 // The current local date and time as "dd.mm.yyyy hh:mm".
 std::string datumStempel();
