@@ -13,6 +13,7 @@
 #include "basis/fensterbasis.hpp"
 #include "model/teilstrform.hpp"
 #include "model/text.hpp"
+#include "model/zahleingabe.hpp"
 
 namespace vornak {
 
@@ -85,28 +86,32 @@ void Eingabefeld::wertZeigen(double wert, const QString& textBeiNull) {
 }
 
 double Eingabefeld::textWert() const {
-    if (ganz_) {
-        Int v = 0;
-        return ganzzahlFeld(ss(text()), v) ? v : 0;
-    }
-    return realFeld(ss(text()), dezimalZeichen());
+    const ZahlEingabe z = zahlLesen(ss(text()), dezimalZeichen(), ganz_);
+    return z.status == ZahlStatus::Ok ? z.wert : wert_;
 }
 
 void Eingabefeld::getippt(const QString& text) {
     if (!zahl_) return;
-    if (ganz_) {
-        // the leading number, rounded; from 32000 on the value stays
-        Int v = 0;
-        if (!ganzzahlFeld(ss(text), v)) return;
-        wert_ = v;
-    } else {
-        wert_ = realFeld(ss(text), dezimalZeichen());
-    }
+    // A text on the way to a number ("-", "1e") or no number at all leaves the
+    // value as it is; leaving the box says so.
+    const ZahlEingabe z = zahlLesen(ss(text), dezimalZeichen(), ganz_);
+    if (z.status != ZahlStatus::Ok) return;
+    wert_ = z.wert;
     emit wertGetippt(wert_);
 }
 
 void Eingabefeld::pruefenBeimVerlassen() {
     ablehnung_.clear();
+    if (!zahl_ || isReadOnly()) return;
+    const ZahlStatus status = zahlLesen(ss(text()), dezimalZeichen(), ganz_).status;
+    if (status == ZahlStatus::Ok) return;
+    // What was typed since entering goes: the value from before stays.
+    wert_ = behalten_;
+    emit wertGetippt(wert_);
+    const QString bleibt = wertText(wert_);
+    ablehnung_ = qs(zahlAblehnung(status, ss(text()), ss(name_), ss(bleibt)));
+    setText(bleibt);
+    emit abgelehnt(ablehnung_);
 }
 
 void Eingabefeld::faerben() {

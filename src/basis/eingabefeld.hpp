@@ -56,7 +56,8 @@ class Eingabefeld : public QLineEdit {
     void wertZeigen(double wert);
     void wertZeigen(double wert, const QString& textBeiNull);
     double wert() const { return wert_; }
-    // The number the text gives now by the box's rule; 0 when it gives none.
+    // The number the text gives now by the box's rule; the box's value when
+    // it gives none.
     double textWert() const;
     // Why the text was refused when the box was last left; empty when it was not.
     const QString& ablehnung() const { return ablehnung_; }
@@ -65,8 +66,12 @@ class Eingabefeld : public QLineEdit {
     // The user moved the focus into the box / out of it.
     void betreten();
     void verlassen();
-    // A number box's text forms a number (an empty box: 0): the window stores it.
+    // A number box's text forms a number (an empty box: 0), or a refused text
+    // was left and the value from before comes back: the window stores it.
     void wertGetippt(double wert);
+    // The box was left with a refused text: `warum` says what was refused
+    // and what is kept (before verlassen()).
+    void abgelehnt(const QString& warum);
     // F2 in the box.
     void waehlen();
 

@@ -106,6 +106,8 @@ Eingabefeld* frmPrint::bereichsFeld(const char* name, const QString& wertName, I
     t->fokusFaerben(false);
     t->alsZahl(wertName, true);
     connect(t, &Eingabefeld::wertGetippt, this, [&wert](double v) { wert = static_cast<Int>(v); });
+    connect(t, &Eingabefeld::abgelehnt, this,
+            [this](const QString& warum) { lblMeld->setText(warum); });
     return t;
 }
 

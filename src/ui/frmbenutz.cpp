@@ -171,6 +171,10 @@ frmBenutz::frmBenutz(Projekt& p, Dialoge& d, FensterLage& lage, const Einstellun
     lblMeld->setObjectName(QStringLiteral("lblMeld"));
     lblMeld->setGeometry(px(3600), px(7200), px(8055), px(375));
 
+    // A refused number is said in the message line.
+    for (Eingabefeld* t : {txtRando, txtRandL, txtPglen})
+        connect(t, &Eingabefeld::abgelehnt, lblMeld, &QLabel::setText);
+
     hilfeZeile(QString::fromUtf8(kHilfe));
     lblHlz->setGeometry(px(240), px(7920), px(11415), px(255));
     exitKnopf(QStringLiteral("&X"));

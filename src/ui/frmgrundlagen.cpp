@@ -121,6 +121,16 @@ void frmGrundlagen::zahlFeld(Eingabefeld* t, const char* name, Real Grundlagen::
     connect(t, &Eingabefeld::wertGetippt, this,
             [this, wert](double v) { p_.Grd.*wert = static_cast<Real>(v); });
     connect(t, &Eingabefeld::verlassen, this, &frmGrundlagen::eingabeMelden);
+    // The form has no message line: a refused number is said in the help
+    // line, across the form, until a box is entered again.
+    connect(t, &Eingabefeld::abgelehnt, this, [this](const QString& warum) {
+        lblHlz->setText(QLatin1Char(' ') + warum);
+        lblHlz->resize(px(kBreite - 2 * kLinks), lblHlz->height());
+    });
+    connect(t, &Eingabefeld::betreten, this, [this] {
+        lblHlz->setText(QStringLiteral(" F1 = Hilfe"));
+        lblHlz->resize(px(1200), lblHlz->height());
+    });
 }
 
 void frmGrundlagen::fuellen() {

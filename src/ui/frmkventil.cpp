@@ -133,6 +133,10 @@ frmKventil::frmKventil(Projekt& p, Dialoge& d, FensterLage& lage, int& slot, QWi
     lblMeld->setWordWrap(true);
     lblMeld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMeld->setGeometry(px(kLinks), px(unten), px(kBreite - 2 * kLinks), px(480));
+    // A refused number is said in the message line.
+    for (Eingabefeld* t : {txtKvs, txtRho0, txtDp0})
+        connect(t, &Eingabefeld::abgelehnt, lblMeld, &QLabel::setText);
+    for (Eingabefeld* t : txtMkv) connect(t, &Eingabefeld::abgelehnt, lblMeld, &QLabel::setText);
     hilfeZeile();
     lblHlz->setGeometry(px(kLinks), px(unten + 540), px(1200), px(240));
     exitKnopf(QStringLiteral("&X"));

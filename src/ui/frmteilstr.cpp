@@ -499,7 +499,11 @@ void frmTeilstr::berechnen() {
 
 void frmTeilstr::meldungenZeigen() {
     meldungZeigen(lblMeld, bericht_.fehler, bericht_.fehlerRot, fehlerFarbe());
-    meldungZeigen(lblMelo, bericht_.hinweis, bericht_.hinweisOrange, hinweisFarbe());
+    // A refused number is said beside the section's notices.
+    std::string hinweis = bericht_.hinweis;
+    if (!ablehnung_.isEmpty()) hinweis += " " + ss(ablehnung_) + "  ";
+    meldungZeigen(lblMelo, hinweis, bericht_.hinweisOrange || !ablehnung_.isEmpty(),
+                  hinweisFarbe());
     // Side by side, or one across the width; as high as their text needs.
     const int unten =
         meldungenAnordnen(px(kRand), px(kBreite - 2 * kRand), px(kMeldungOben), px(480));
@@ -723,9 +727,10 @@ void frmTeilstr::nameFokus() {
     angleichen();
 }
 
-void frmTeilstr::kastenVerlassen(Eingabefeld*, Art art, int i) {
+void frmTeilstr::kastenVerlassen(Eingabefeld* k, Art art, int i) {
     Teilstrecke* t = zeile();
     if (!t) return;
+    ablehnung_ = k->ablehnung();
     switch (art) {
     case Art::Name:
         eingabeMelden();
@@ -751,6 +756,7 @@ void frmTeilstr::kastenVerlassen(Eingabefeld*, Art art, int i) {
     berechnen();
     auffrischen();
     angleichen();
+    ablehnung_.clear();
 }
 
 void frmTeilstr::formVerlassen() {

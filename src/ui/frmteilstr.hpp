@@ -192,6 +192,7 @@ class frmTeilstr : public EbenenFenster {
     bool unterdrueckt_ = false; // the activation coming back from it
     ZetaMerker zeta_;
     Bericht bericht_;
+    QString ablehnung_; // a refused number, shown with the section's notices
 };
 
 } // namespace vornak
