@@ -438,6 +438,23 @@ TEST_F(BatchTest, MeldungenUndExitStatus) {
          {},
          1,
          "1\t1\t unzulässiger Durchfluss  \t\n"},
+        {"negative Länge",
+         [](Projekt& p) {
+             einfach(p);
+             p.T(1, 1).Lang = -5;
+         },
+         {},
+         1,
+         "1\t1\t unzulässige Länge  \t\n"},
+        {"negative Anzahl Einzelwiderstände",
+         [](Projekt& p) {
+             einfach(p);
+             p.T(1, 1).Zeta[0] = 0.3f;
+             p.T(1, 1).Anz[0] = -3;
+         },
+         {},
+         1,
+         "1\t1\t unzulässige Anzahl  \t\n"},
         {"Hinweis und Warnung lassen das Netz korrekt",
          [](Projekt& p) {
              einfach(p);
