@@ -358,10 +358,21 @@ void frmSelect::befehlszeileOeffnen(const QString& befehlszeile) {
     if (pfad.size() >= 2 && pfad.startsWith(QLatin1Char('"')) && pfad.endsWith(QLatin1Char('"')))
         pfad = pfad.mid(1, pfad.size() - 2);
     if (!endetMitOhneFall(ss(pfad), ".dp")) return;
-    const DateiMeldung m = ProjektLesen(
-        p_, ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath())));
-    if (!m.ok) meldung(m.text);
-    if (m.ok) zuletztMerken(p_.LesePfad);
+    projektGelesen(ProjektLesen(
+        p_, ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath()))));
+}
+
+void frmSelect::projektGelesen(const DateiMeldung& m) {
+    if (m.ok) {
+        zuletztMerken(p_.LesePfad);
+        return;
+    }
+    meldung(m.text);
+    // What was read stays, so that a damaged file can be rescued: the file
+    // line says that it is not the whole project.
+    if (m.gelesenBis > 0)
+        p_.lblDatei = "Datei  " + p_.LesePfad + "  nur bis Zeile " + std::to_string(m.gelesenBis) +
+                      " gelesen";
 }
 
 void frmSelect::meldung(const std::string& text) {
@@ -580,9 +591,7 @@ void frmSelect::OeffnenVornak() {
     const std::optional<std::string> pfad = DateiDialog(1, mitTrenner(ordner) + "*.dp");
     if (!pfad) return;
     p_.LesePfad = *pfad;
-    const DateiMeldung m = ProjektLesen(p_, p_.LesePfad);
-    if (!m.ok) meldung(m.text);
-    if (m.ok) zuletztMerken(p_.LesePfad);
+    projektGelesen(ProjektLesen(p_, p_.LesePfad));
     verlaufLoeschen();
     ZusammenfassungZeigen();
 }
@@ -639,7 +648,25 @@ void frmSelect::SpeichernUnter() {
     a.orte = beispielOrdner();
     const std::optional<QString> wahl = d_.dateiSpeichern(this, a);
     if (!wahl || wahl->isEmpty()) return;
-    p_.SpeicherPfad = ss(*wahl);
+    QString pfad = *wahl;
+    const QString endung = QFileInfo(pfad).suffix();
+    if (endung.isEmpty()) {
+        // A name without extension gets ".dp"; the dialog has not asked about that file.
+        pfad += QStringLiteral(".dp");
+        if (QFileInfo::exists(pfad)) {
+            Nachricht n;
+            n.titel = a.titel;
+            n.text = pfad + QStringLiteral(" existiert bereits. Ersetzen?");
+            n.jaNein = true;
+            n.neinVorgabe = true;
+            if (d_.nachricht(this, n) != Knopf::Ja) return;
+        }
+    } else if (endung.compare(QStringLiteral("dp"), Qt::CaseInsensitive) != 0) {
+        // The project keeps the file it had.
+        meldung(std::string(kDateinameInkorrekt) + " - Projektdateien enden auf .dp");
+        return;
+    }
+    p_.SpeicherPfad = ss(pfad);
     Speichern();
 }
 
@@ -731,9 +758,7 @@ void frmSelect::ZuletztOeffnen(const QString& pfad) {
     DatenLoeschen(p_);
     verlaufLoeschen();
     ZusammenfassungZeigen();
-    const DateiMeldung m = ProjektLesen(p_, ss(pfad));
-    if (!m.ok) meldung(m.text);
-    if (m.ok) zuletztMerken(p_.LesePfad);
+    projektGelesen(ProjektLesen(p_, ss(pfad)));
     verlaufLoeschen();
     ZusammenfassungZeigen();
 }

@@ -25,6 +25,8 @@ class QPushButton;
 
 namespace vornak {
 
+struct DateiMeldung;
+
 class Hintergrund;
 class frmBenutz;
 class frmGrafik;
@@ -163,6 +165,8 @@ class frmSelect : public FensterBasis {
     void anmelden(Fenster art, FensterBasis* f);
     static void vorholen(QWidget* w);
     void befehlszeileOeffnen(const QString& befehlszeile);
+    // After reading a project: the error message, or the file among the recent ones.
+    void projektGelesen(const DateiMeldung& m);
     // The list of projects opened or saved last: its menu entries, `pfad` put in
     // front of it, and the entries shown anew from the settings.
     void zuletztAufbauen(QMenu* datei);

@@ -17,6 +17,7 @@
 #include "files/csvexport.hpp"
 #include "files/projektdatei.hpp"
 #include "files/stellorgandatei.hpp"
+#include "model/text.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/frmbmp.hpp"
 #include "output/frmhlp.hpp"
@@ -388,24 +389,36 @@ TEST_F(FrmSelectTest, SaveAs) {
     EXPECT_TRUE(QDir(ordner.datei("projekte")).isEmpty());
     EXPECT_EQ(p.Geaendert, kTrue);
 
-    // A name without ".dp" is refused; nothing is written.
-    const QString ohne = ordner.datei("projekte/Neubau");
-    d.speichernAntworten = {ohne};
+    // Another extension is refused with the reason; nothing is written and
+    // the save path is not taken.
+    const QString falsch = ordner.datei("projekte/Neubau.txt");
+    d.speichernAntworten = {falsch};
     menue(*w, "mnuFSaveUnter")->trigger();
-    EXPECT_EQ(d.nachrichtTexte(), QStringList{"NICHT gespeichert: Dateiname inkorrekt"});
-    EXPECT_FALSE(gibtEs(ohne));
+    EXPECT_EQ(d.nachrichtTexte(),
+              QStringList{"NICHT gespeichert: Dateiname inkorrekt - Projektdateien enden auf .dp"});
+    EXPECT_FALSE(gibtEs(falsch));
+    EXPECT_EQ(p.Geaendert, kTrue);
+    EXPECT_FALSE(endetMitOhneFall(p.SpeicherPfad, ".txt"));
 
-    // A proper name: written, the caption names it, and "Speichern" works from now on.
-    const QString neu = ordner.datei("projekte/Neubau.dp");
-    d.speichernAntworten = {neu};
+    // A name without extension gets ".dp": written, the caption names it, and
+    // "Speichern" works from now on.
+    const QString neu = ordner.datei("projekte/Neubau Müller.dp");
+    d.speichernAntworten = {ordner.datei("projekte/Neubau Müller")};
     menue(*w, "mnuFSaveUnter")->trigger();
     EXPECT_TRUE(gibtEs(neu));
     EXPECT_EQ(p.Geaendert, kFalse);
-    EXPECT_EQ(w->windowTitle(), kTag + "      Neubau");
+    EXPECT_EQ(w->windowTitle(), kTag + "      Neubau Müller");
     EXPECT_TRUE(
         text(*w, "lblDatei").startsWith(QStringLiteral("Datei  ") + neu + "  gespeichert  "));
     EXPECT_NE(text(*w, "lblDatum"), ".");
     EXPECT_EQ(d.nachrichten.size(), 1u);
+
+    // Such a name of a file that is there already: replaced only after Yes.
+    d.speichernAntworten = {ordner.datei("projekte/Neubau Müller")};
+    d.knopfAntworten = {Knopf::Nein};
+    menue(*w, "mnuFSaveUnter")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 2u);
+    EXPECT_EQ(d.nachrichten[1].text, neu + " existiert bereits. Ersetzen?");
 
     // Save-as of a named project proposes its own file.
     d.speichernAntworten = {std::nullopt};
@@ -414,7 +427,7 @@ TEST_F(FrmSelectTest, SaveAs) {
     QFile::remove(neu);
     menue(*w, "mnuFSave")->trigger();
     EXPECT_TRUE(gibtEs(neu));
-    EXPECT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_EQ(d.nachrichten.size(), 2u);
 }
 
 TEST_F(FrmSelectTest, ExportCsvThroughTheSaveDialog) {
