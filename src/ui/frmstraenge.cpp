@@ -111,12 +111,39 @@ void frmStraenge::loeschen() {
                   QStringLiteral("Strang löschen"));
         return;
     }
+    // The strands that lose their reference strand are named before and after.
+    const std::vector<int> nutzer = referenzNutzer(p_, s0);
+    QString frage = QStringLiteral("Wollen Sie Strang %1 wirklich löschen?").arg(s0);
+    if (!nutzer.empty())
+        frage +=
+            QStringLiteral("\n\n%1 %2 Strang %3 als Referenzstrang und %4 danach keinen mehr.")
+                .arg(nummernText(nutzer, nutzer.size() == 1 ? "Strang" : "Die Stränge"),
+                     nutzer.size() == 1 ? QStringLiteral("verwendet") : QStringLiteral("verwenden"))
+                .arg(s0)
+                .arg(nutzer.size() == 1 ? QStringLiteral("hat") : QStringLiteral("haben"));
     if (strangBelegt(p_, s0) &&
-        nachricht(QStringLiteral("Wollen Sie Strang %1 wirklich löschen?").arg(s0),
-                  QStringLiteral("Strang löschen"), true) != Knopf::Ja)
+        nachricht(frage, QStringLiteral("Strang löschen"), true) != Knopf::Ja)
         return;
     strangEntfernen(p_, s0);
     nachAenderung();
+    if (nutzer.empty()) return;
+    // Their numbers after the deletion.
+    std::vector<int> neu;
+    for (int s : nutzer) neu.push_back(s > s0 ? s - 1 : s);
+    std::string text = lblMeld->text().toStdString();
+    text += " Strang " + std::to_string(s0) +
+            " gelöscht: " + ss(nummernText(neu, neu.size() == 1 ? "Strang" : "Stränge")) +
+            " ohne Referenzstrang  ";
+    const bool rot = lblMeld->palette().color(QPalette::Window) == fehlerFarbe();
+    meldungZeigen(lblMeld, text, true, rot ? fehlerFarbe() : hinweisFarbe());
+    anordnen();
+}
+
+QString frmStraenge::nummernText(const std::vector<int>& nr, const char* vorne) {
+    QString t = QString::fromUtf8(vorne);
+    for (std::size_t i = 0; i < nr.size(); ++i)
+        t += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + QString::number(nr[i]);
+    return t;
 }
 
 void frmStraenge::kopieren() {

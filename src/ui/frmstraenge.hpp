@@ -3,6 +3,8 @@
 // deleting whole strands; the network calculation on every activation.
 #pragma once
 
+#include <vector>
+
 #include "ui/ebenenfenster.hpp"
 
 class QListWidget;
@@ -36,6 +38,8 @@ class frmStraenge : public EbenenFenster {
     void anordnen() override;
 
   private:
+    // "Stränge 2, 3": the word, then the numbers.
+    static QString nummernText(const std::vector<int>& nr, const char* vorne);
     // The network calculation `laeufe` times in a row; its message line and
     // the failures of the single calculations, each text once.
     void berechnen(int laeufe);

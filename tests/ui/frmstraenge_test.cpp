@@ -125,7 +125,10 @@ TEST_F(FrmStraengeTest, DeleteAsksAndDropsTheReferenceToTheDeletedStrand) {
     d.knopfAntworten.push_back(Knopf::Nein);
     QTest::keyClick(f.lstStraenge, Qt::Key_Delete);
     ASSERT_EQ(d.nachrichten.size(), 1u);
-    EXPECT_EQ(d.nachrichten[0].text, QStringLiteral("Wollen Sie Strang 2 wirklich löschen?"));
+    // the question names the strand that uses strand 2 as its reference
+    EXPECT_EQ(d.nachrichten[0].text,
+              QStringLiteral("Wollen Sie Strang 2 wirklich löschen?\n\nStrang 3 verwendet Strang 2 "
+                             "als Referenzstrang und hat danach keinen mehr."));
     EXPECT_EQ(d.nachrichten[0].titel, QStringLiteral("Strang löschen"));
     EXPECT_TRUE(d.nachrichten[0].jaNein);
     EXPECT_EQ(p.St(2).Rbez, "Zweig");
@@ -137,6 +140,10 @@ TEST_F(FrmStraengeTest, DeleteAsksAndDropsTheReferenceToTheDeletedStrand) {
     EXPECT_EQ(p.St(2).Stref, 0);
     EXPECT_EQ(zeilen(f).size(), 3);
     EXPECT_EQ(p.Geaendert, kTrue);
+    // and the message line says afterwards which strand lost its reference
+    EXPECT_TRUE(f.lblMeld->text().contains(
+        QStringLiteral(" Strang 2 gelöscht: Strang 2 ohne Referenzstrang  ")))
+        << f.lblMeld->text().toStdString();
 
     // an empty strand goes without a question; nothing selected gives the message
     markieren(f, 2);
