@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QShortcut>
+#include <algorithm>
 #include <climits>
+#include <utility>
 
 #include "basis/anzeige.hpp"
 #include "basis/eingabefeld.hpp"
@@ -490,9 +492,35 @@ void frmTeilstr::aktivieren() {
     auffrischen();
 }
 
+namespace {
+
+// The results the section editor shows.
+constexpr Real Teilstrecke::*kErgebnisFelder[] = {
+    &Teilstrecke::Mp,    &Teilstrecke::Vp,  &Teilstrecke::Dh,    &Teilstrecke::Aa,
+    &Teilstrecke::Vv,    &Teilstrecke::Pd,  &Teilstrecke::Re,    &Teilstrecke::Lamda,
+    &Teilstrecke::Rr,    &Teilstrecke::Dpl, &Teilstrecke::Zetot, &Teilstrecke::Dpz,
+    &Teilstrecke::Zetav, &Teilstrecke::Dpk, &Teilstrecke::Dp,    &Teilstrecke::Kvb};
+
+// A value no calculation gives: what still holds it after one was not reached.
+constexpr Real kNichtErreicht = -1.17549435e-38f;
+
+} // namespace
+
 void frmTeilstr::berechnen() {
-    if (!zeile()) return;
+    Teilstrecke* t = zeile();
+    if (!t) return;
+    // A calculation that stops at an error leaves the results after that
+    // point as an earlier one gave them: those show blank.
+    const Teilstrecke vorher = *t;
+    for (Real Teilstrecke::*f : kErgebnisFelder) t->*f = kNichtErreicht;
     bericht_ = Ncalc(p_, p_.Sb, nb_);
+    offen_.clear();
+    offenBei_ = {p_.Sb, nb_};
+    for (Real Teilstrecke::*f : kErgebnisFelder) {
+        if (t->*f != kNichtErreicht) continue;
+        t->*f = vorher.*f;
+        offen_.push_back(f);
+    }
     meldungenZeigen();
     abbruchMelden(bericht_.abbruch);
 }
@@ -598,7 +626,11 @@ void frmTeilstr::flussZeigen() {
     const StromFreigabe f = stromFreigabe(*t);
     txtMpin->setEnabled(f.masse);
     txtVpin->setEnabled(f.volumen);
-    if (t->Mpin == 0) {
+    if (nichtErreicht(&Teilstrecke::Mp)) {
+        lbMpVp->setText(t->Mpin == 0 ? QStringLiteral("m' [kg/") + tim + QStringLiteral("]")
+                                     : QStringLiteral("V' [m3/") + tim + QStringLiteral("]"));
+        lblMpVp->clear();
+    } else if (t->Mpin == 0) {
         lbMpVp->setText(QStringLiteral("m' [kg/") + tim + QStringLiteral("]"));
         lblMpVp->setText(
             qs(stunde ? formatNum(t->Mp * 3600, 8, 0, dez) : formatNum(t->Mp, 8, 3, dez)));
@@ -635,18 +667,30 @@ void frmTeilstr::ergebnisseZeigen() {
     Teilstrecke* t = zeile();
     if (!t) return;
     const char dez = dezimalZeichen();
-    const std::pair<QLabel*, std::pair<float, int>> werte[] = {
-        {lblDh, {t->Dh, 4}},   {lblAa, {t->Aa, 6}},       {lblVv, {t->Vv, 3}},
-        {lblPd, {t->Pd, 2}},   {lblRe, {t->Re, 0}},       {lblLamda, {t->Lamda, 4}},
-        {lblRr, {t->Rr, 2}},   {lblDpl, {t->Dpl, 0}},     {lblZetot, {t->Zetot, 2}},
-        {lblDpz, {t->Dpz, 0}}, {lblZetav, {t->Zetav, 2}}, {lblDpk, {t->Dpk, 0}},
-        {lblDp, {t->Dp, 0}}};
-    for (const auto& [l, w] : werte) l->setText(qs(formatNum(w.first, 8, w.second, dez)));
-    lblFlow->setText(qs(t->Flow));
+    const std::pair<QLabel*, std::pair<Real Teilstrecke::*, int>> werte[] = {
+        {lblDh, {&Teilstrecke::Dh, 4}},       {lblAa, {&Teilstrecke::Aa, 6}},
+        {lblVv, {&Teilstrecke::Vv, 3}},       {lblPd, {&Teilstrecke::Pd, 2}},
+        {lblRe, {&Teilstrecke::Re, 0}},       {lblLamda, {&Teilstrecke::Lamda, 4}},
+        {lblRr, {&Teilstrecke::Rr, 2}},       {lblDpl, {&Teilstrecke::Dpl, 0}},
+        {lblZetot, {&Teilstrecke::Zetot, 2}}, {lblDpz, {&Teilstrecke::Dpz, 0}},
+        {lblZetav, {&Teilstrecke::Zetav, 2}}, {lblDpk, {&Teilstrecke::Dpk, 0}},
+        {lblDp, {&Teilstrecke::Dp, 0}}};
+    for (const auto& [l, w] : werte)
+        l->setText(nichtErreicht(w.first) ? QString()
+                                          : qs(formatNum(t->*w.first, 8, w.second, dez)));
+    // The flow regime goes with the friction factor.
+    lblFlow->setText(nichtErreicht(&Teilstrecke::Lamda) ? QString() : qs(t->Flow));
     flussZeigen();
-    lblKvb->setText(
-        qs(p_.Grd.Tim == 1 ? formatNum(t->Kvb * 3600, 8, 3, dez) : formatNum(t->Kvb, 8, 6, dez)));
+    lblKvb->setText(nichtErreicht(&Teilstrecke::Kvb)
+                        ? QString()
+                        : qs(p_.Grd.Tim == 1 ? formatNum(t->Kvb * 3600, 8, 3, dez)
+                                             : formatNum(t->Kvb, 8, 6, dez)));
     stufeZeigen();
+}
+
+bool frmTeilstr::nichtErreicht(Real Teilstrecke::*f) const {
+    if (offenBei_ != std::make_pair(static_cast<int>(p_.Sb), nb_)) return false;
+    return std::find(offen_.begin(), offen_.end(), f) != offen_.end();
 }
 
 void frmTeilstr::stufeZeigen() {

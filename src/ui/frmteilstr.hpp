@@ -192,6 +192,10 @@ class frmTeilstr : public EbenenFenster {
     bool unterdrueckt_ = false; // the activation coming back from it
     ZetaMerker zeta_;
     Bericht bericht_;
+    // The results the last calculation did not reach, of the section (S, N) it ran on.
+    std::vector<Real Teilstrecke::*> offen_;
+    std::pair<int, int> offenBei_{0, 0};
+    bool nichtErreicht(Real Teilstrecke::*f) const;
     QString ablehnung_; // a refused number, shown with the section's notices
 };
 

@@ -615,3 +615,29 @@ TEST(FrmTeilstrBeispiel, PresetStepEffectBesideTheStep) {
 }
 
 } // namespace
+
+TEST_F(FrmTeilstrTest, ResultsAnErrorDoesNotReachShowBlank) {
+    frmTeilstr f(p, d, lage, multiLage);
+    test::zeigen(f);
+    ASSERT_FALSE(f.lblVv->text().trimmed().isEmpty());
+    const QString dh = f.lblDh->text();
+
+    // No flow: the calculation stops before velocity, friction and pressure drops.
+    tippen(f, f.txtMpin, QStringLiteral("-100"));
+    EXPECT_TRUE(f.lblMeld->text().contains(QStringLiteral("unzulässiger Durchfluss")));
+    for (QLabel* l : {f.lblMpVp, f.lblDh, f.lblVv, f.lblRe, f.lblRr, f.lblDpl, f.lblDp, f.lblFlow})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+
+    // A negative length stops after the geometry: the diameter holds, the rest goes.
+    tippen(f, f.txtMpin, QStringLiteral("360"));
+    EXPECT_FALSE(f.lblVv->text().trimmed().isEmpty());
+    tippen(f, f.txtLang, QStringLiteral("-5"));
+    EXPECT_TRUE(f.lblMeld->text().contains(QStringLiteral("unzulässige Länge")));
+    EXPECT_EQ(f.lblDh->text(), dh);
+    for (QLabel* l : {f.lblVv, f.lblRr, f.lblDpl, f.lblDp})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+
+    tippen(f, f.txtLang, QStringLiteral("5"));
+    EXPECT_FALSE(f.lblDpl->text().trimmed().isEmpty());
+    EXPECT_EQ(t(3).Lang, 5);
+}
