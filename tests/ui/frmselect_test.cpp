@@ -1,6 +1,7 @@
 #include "ui/frmselect.hpp"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -305,6 +306,40 @@ TEST_F(FrmSelectTest, OpenAProject) {
         d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + fehlt + ": "));
     EXPECT_EQ(p.Obco, "");
     EXPECT_EQ(p.Obj.Obj[0], "");
+}
+
+TEST_F(FrmSelectTest, AProjectReadInPartIsNoCorrectNetwork) {
+    // The file says the network was computed, but it ends after 200 lines.
+    const QString haus = hausSchreiben();
+    QFile f(haus);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    f.close();
+    ASSERT_GT(zeilen.size(), 300);
+    QByteArray anfang;
+    for (int i = 0; i < 200; ++i) anfang += zeilen[i] + '\n';
+    test::schreiben(haus, anfang.toStdString());
+
+    auto w = starten();
+    d.oeffnenAntworten = {haus};
+    menue(*w, "mnuFOpenVornak")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(
+        d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + haus + ": "));
+    EXPECT_EQ(text(*w, "lblBerech"), QStringLiteral("unvollständig"));
+    EXPECT_EQ(text(*w, "lblDatei"),
+              QStringLiteral("Datei  ") + haus + QStringLiteral("  nur bis Zeile 200 gelesen"));
+    // "Speichern" cannot overwrite the damaged file.
+    EXPECT_EQ(p.SpeicherPfad, "");
+
+    // The print window needs a new calculation first.
+    d.druckerAntworten = {ordner.datei("a.pdf")};
+    menue(*w, "mnuPrint")->trigger();
+    auto* druck = qobject_cast<frmPrint*>(w->fenster(Fenster::Print).data());
+    ASSERT_NE(druck, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(druck));
+    EXPECT_FALSE(druck->cmdA->isEnabled());
+    EXPECT_EQ(druck->lblMeld->text(), QStringLiteral(" Kontrollieren Sie Menü Uebersicht  "));
 }
 
 TEST_F(FrmSelectTest, OpenWithUnsavedChanges) {
