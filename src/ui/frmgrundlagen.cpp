@@ -122,12 +122,13 @@ void frmGrundlagen::zahlFeld(Eingabefeld* t, const char* name, Real Grundlagen::
             [this, wert](double v) { p_.Grd.*wert = static_cast<Real>(v); });
     connect(t, &Eingabefeld::verlassen, this, &frmGrundlagen::eingabeMelden);
     // The form has no message line: a refused number is said in the help
-    // line, across the form, until a box is entered again.
+    // line, across the form, until a box is left without one.
     connect(t, &Eingabefeld::abgelehnt, this, [this](const QString& warum) {
         lblHlz->setText(QLatin1Char(' ') + warum);
         lblHlz->resize(px(kBreite - 2 * kLinks), lblHlz->height());
     });
-    connect(t, &Eingabefeld::betreten, this, [this] {
+    connect(t, &Eingabefeld::verlassen, this, [this, t] {
+        if (!t->ablehnung().isEmpty()) return;
         lblHlz->setText(QStringLiteral(" F1 = Hilfe"));
         lblHlz->resize(px(1200), lblHlz->height());
     });

@@ -140,7 +140,6 @@ void frmStrang::berechnen() {
     std::string hinweis = b.hinweis;
     if (!ablehnung_.isEmpty()) hinweis += " " + ss(ablehnung_) + "  ";
     meldungZeigen(lblMelo, hinweis, b.hinweisOrange || !ablehnung_.isEmpty(), hinweisFarbe());
-    ablehnung_.clear();
     anordnen();
     abbruchMelden(b.abbruch);
 }
@@ -175,6 +174,7 @@ void frmStrang::nachAenderung() {
 
 void frmStrang::schritt(int richtung) {
     eingabeMelden();
+    ablehnung_.clear();
     const int neu = p_.Sb + richtung;
     if (inRange(neu, 1, kMaxS)) p_.Sb = static_cast<Int>(neu);
     txtR->setText(QStringLiteral(" %1").arg(p_.Sb));

@@ -512,6 +512,8 @@ void frmTeilstr::berechnen() {
     // A calculation that stops at an error leaves the results after that
     // point as an earlier one gave them: those show blank.
     const Teilstrecke vorher = *t;
+    // A refusal is said until the next box is left, on this section only.
+    if (offenBei_ != std::make_pair(static_cast<int>(p_.Sb), nb_)) ablehnung_.clear();
     for (Real Teilstrecke::*f : kErgebnisFelder) t->*f = kNichtErreicht;
     bericht_ = Ncalc(p_, p_.Sb, nb_);
     offen_.clear();
@@ -800,7 +802,6 @@ void frmTeilstr::kastenVerlassen(Eingabefeld* k, Art art, int i) {
     berechnen();
     auffrischen();
     angleichen();
-    ablehnung_.clear();
 }
 
 void frmTeilstr::formVerlassen() {

@@ -145,12 +145,11 @@ TEST(FrmPrint, RangeIsKeptWhileTheProgramRuns) {
         QString getippt;
         Int wert;
     };
-    // the leading number, rounded; 32000 or more keeps the value before
-    // (typed key by key, 40000 keeps the 4000 of the keystroke before)
+    // whole numbers only; a refused text leaves the number from before
     const Fall faelle[] = {{QStringLiteral("5"), 5},
-                           {QStringLiteral("2.5x"), 2},
-                           {QStringLiteral("40000"), 4000},
-                           {QStringLiteral("abc"), 0},
+                           {QStringLiteral("2.5x"), 5},
+                           {QStringLiteral("40000"), 5},
+                           {QStringLiteral("abc"), 5},
                            {QStringLiteral("7"), 7}};
     for (const Fall& c : faelle) {
         for (QLineEdit* t :
@@ -159,6 +158,7 @@ TEST(FrmPrint, RangeIsKeptWhileTheProgramRuns) {
             t->selectAll();
             QTest::keyClicks(t, c.getippt);
         }
+        f->optZeilen1->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(f->bereich().von, c.wert) << c.getippt.toStdString();
         EXPECT_EQ(f->bereich().bis, c.wert) << c.getippt.toStdString();
     }

@@ -182,7 +182,7 @@ TEST_F(FrmGrundlagenTest, TimeUnitChangesNoStoredFlow) {
     EXPECT_EQ(p.T(1, 1).Mpin, 0.1f);
 }
 
-TEST_F(FrmGrundlagenTest, TypingStoresAtOnceALetterGivesZeroLeavingMarks) {
+TEST_F(FrmGrundlagenTest, TypingStoresAtOnceALetterIsNotStoredLeavingMarks) {
     frmGrundlagen f(p, d, lage);
     test::zeigen(f);
     f.txtRhof->setFocus();
@@ -190,7 +190,7 @@ TEST_F(FrmGrundlagenTest, TypingStoresAtOnceALetterGivesZeroLeavingMarks) {
     EXPECT_EQ(f.txtRhof->palette().color(QPalette::Base), fokusFarbe());
     QTRY_COMPARE(f.txtRhof->selectedText(), QStringLiteral("998"));
     QTest::keyClicks(f.txtRhof, QStringLiteral("a"));
-    EXPECT_EQ(p.Grd.Rhof, 0.0f);
+    EXPECT_EQ(p.Grd.Rhof, 998.0f);
     EXPECT_EQ(p.Geaendert, kFalse); // not before the field is left
     f.txtRhof->selectAll();
     QTest::keyClicks(f.txtRhof, QStringLiteral("1000"));

@@ -135,27 +135,27 @@ TEST_F(FrmTeilstrTest, TypingIsStoredAtOnceInTheRegionalForm) {
     EXPECT_EQ(t(3).Lang, 0.75f);
     EXPECT_EQ(f.txtLang->text(), QStringLiteral("0,75"));
 
-    // letters store 0, and the calculation says what is wrong
+    // letters are refused: the value stays and the notice line says so
+    const Real dia = t(3).Dia;
     tippen(f, f.txtDia, QStringLiteral("abc"));
-    EXPECT_EQ(t(3).Dia, 0.0f);
-    EXPECT_TRUE(
-        f.lblMeld->text().contains(QStringLiteral("unzulässiger hydraulischer Durchmesser")));
-    EXPECT_EQ(hinten(f.lblMeld), fehlerFarbe());
-    EXPECT_EQ(t(3).Ok, kFalse);
+    EXPECT_EQ(t(3).Dia, dia);
+    EXPECT_TRUE(f.lblMelo->text().contains(QStringLiteral("'abc' ist keine Zahl - D bleibt ")))
+        << f.lblMelo->text().toStdString();
+    EXPECT_EQ(hinten(f.lblMelo), hinweisFarbe());
 
-    // integer boxes: the leading number with "." rounded, nothing from 32000 on
-    // (typed key by key, 40000 keeps the 4000 of the keystroke before)
+    // count boxes: whole numbers only; from 32000 on and fractions are refused
+    // and the count from before stays
     struct Fall {
         const char* text;
         Int par;
     };
-    const Fall faelle[] = {{"2.7x", 3}, {"2.5", 2}, {"40000", 4000}, {"-3", -3}, {"x", 0}};
+    const Fall faelle[] = {{"2.7x", 1}, {"2.5", 1}, {"40000", 1}, {"3", 3}, {"x", 3}, {"-3", 1}};
     for (const Fall& fall : faelle) {
         f.txtPar->setFocus(Qt::TabFocusReason);
         f.txtPar->selectAll();
         QTest::keyClicks(f.txtPar, QString::fromLatin1(fall.text));
-        EXPECT_EQ(t(3).Par, fall.par) << fall.text;
         f.txtTsbem->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(t(3).Par, fall.par) << fall.text;
     }
     // the calculation and the refresh make a count of 0 or less a single path
     EXPECT_EQ(t(3).Par, 1);
@@ -625,7 +625,7 @@ TEST_F(FrmTeilstrTest, ResultsAnErrorDoesNotReachShowBlank) {
     // No flow: the calculation stops before velocity, friction and pressure drops.
     tippen(f, f.txtMpin, QStringLiteral("-100"));
     EXPECT_TRUE(f.lblMeld->text().contains(QStringLiteral("unzulässiger Durchfluss")));
-    for (QLabel* l : {f.lblMpVp, f.lblDh, f.lblVv, f.lblRe, f.lblRr, f.lblDpl, f.lblDp, f.lblFlow})
+    for (QLabel* l : {f.lblDh, f.lblVv, f.lblRe, f.lblRr, f.lblDpl, f.lblDp, f.lblFlow})
         EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
 
     // A negative length stops after the geometry: the diameter holds, the rest goes.

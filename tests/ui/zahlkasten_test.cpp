@@ -11,13 +11,16 @@
 #include <gtest/gtest.h>
 #include <memory>
 
+#include "basis/anzeige.hpp"
 #include "basis/eingabefeld.hpp"
 #include "calc/berechnung.hpp"
 #include "fensterhilfe.hpp"
 #include "files/einstellungsort.hpp"
+#include "model/text.hpp"
 #include "output/frmprint.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
+#include "teilstrhilfe.hpp"
 #include "ui/frmbenutz.hpp"
 #include "ui/frmgrundlagen.hpp"
 #include "ui/frmkventil.hpp"
@@ -130,6 +133,14 @@ class ZahlKastenTest : public ::testing::Test {
         QTest::keyClick(k.feld, Qt::Key_Delete);
         QTest::keyClicks(k.feld, text);
     }
+    // Types `text` over the selected text of the box, as a user does who
+    // enters a box and types.
+    static void ueberschreiben(Kasten& k, const QString& text) {
+        k.feld->setFocus(Qt::TabFocusReason);
+        ASSERT_TRUE(QTest::qWaitFor([&] { return k.feld->hasFocus(); }));
+        k.feld->selectAll();
+        QTest::keyClicks(k.feld, text);
+    }
     static void verlassen(Kasten& k) {
         k.weiter->setFocus(Qt::TabFocusReason);
         ASSERT_TRUE(QTest::qWaitFor([&] { return k.weiter->hasFocus(); }));
@@ -228,7 +239,7 @@ TEST_F(ZahlKastenTest, KeystrokesOnTheWayToANumberAreNoErrors) {
         tippen(k, QStringLiteral("4"));
         verlassen(k);
         // "-" and "1e" form no number yet: the value stays, nothing is said
-        tippen(k, QStringLiteral("-"));
+        ueberschreiben(k, QStringLiteral("-"));
         EXPECT_EQ(k.wert(), 4);
         QTest::keyClicks(k.feld, QStringLiteral("1"));
         EXPECT_EQ(k.wert(), -1);
