@@ -178,7 +178,7 @@ TEST(CalcStrang, ReferenceNumberAbove120EndsTheCalculation) {
     p->St(1).Stref = -4;
     const Bericht c = StrangBerechnen(*p, 1);
     EXPECT_EQ(c.abbruch, "");
-    EXPECT_EQ(c.fehler, "");
+    EXPECT_EQ(c.fehler, " Fehlerhafte Teilstrecken: 1  "); // the faulty section is named
     EXPECT_EQ(c.hinweis, " Im aktuellen Strang sind verschiedene Durchflüsse vorhanden  ");
 }
 
