@@ -38,6 +38,7 @@ enum class Fenster {
     Multi,
     Objekt,
     Print,
+    Simulation,
     Straenge,
     Strang,
     Teilstr,

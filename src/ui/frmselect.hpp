@@ -27,6 +27,7 @@ namespace vornak {
 class Hintergrund;
 class frmBenutz;
 class frmGrafik;
+class frmSimulation;
 class frmGrundlagen;
 class frmKventil;
 class frmObjekt;
@@ -100,6 +101,7 @@ class frmSelect : public FensterBasis {
     frmGrundlagen* GrundlagenZeigen();
     frmKventil* KventilZeigen();
     frmGrafik* GrafikZeigen();
+    frmSimulation* SimulationZeigen();
 
     // Where Userp.txt was read at start and where the settings form writes it.
     const EinstellungsOrt& einstellungsOrt() const { return einstellungsOrt_; }
@@ -129,6 +131,7 @@ class frmSelect : public FensterBasis {
     void SpeichernUnter();
     // The section results as a table for a spreadsheet, through the save dialog.
     void ExportCsv();
+    void ExportEpanet();
     // A project of the list of those opened or saved last, opened as by
     // "&Oeffnen  Vornak..." without the dialog; a file that is gone is taken off
     // the list with a message instead.
