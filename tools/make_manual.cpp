@@ -9,6 +9,7 @@
 // A new window's picture: one more entry in bilderMachen() and
 // <img src="bild:NAME"> in the text.
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
 #include <QApplication>
 #include <QDir>
 #include <QFile>
@@ -32,6 +33,7 @@
 #include "basis/schriften.hpp"
 #include "cli/batch.hpp"
 #include "ui/frmselect.hpp"
+#include "ui/frmsimulation.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
 
@@ -118,6 +120,13 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
     strang->groesseSetzen(strang->breiteTwips(), 4700);
     strang->aktivieren();
     bilder[QStringLiteral("referenzstrang")] = bildVon(strang);
+
+    // The simulation in the case where only the living room's group is open.
+    frmSimulation* simulation = haupt.SimulationZeigen();
+    simulation->groesseSetzen(simulation->breiteTwips(), 6400);
+    simulation->aktivieren();
+    simulation->cboFall->setCurrentIndex(1);
+    bilder[QStringLiteral("simulation")] = bildVon(simulation);
 
     haupt.FensterSchliessen();
     warten();

@@ -33,10 +33,13 @@ const QColor kOrange(255, 192, 128);
 
 enum Spalte { kS, kN, kName, kAuslegung, kStrom, kAbweichung, kDpk, kHinweis, kSpalten };
 
+// In the user's regional form, without group separators (as every number box).
 QString zahl(double v, int stellen) {
     if (!std::isfinite(v)) return QString();
     if (std::round(v * std::pow(10.0, stellen)) == 0) v = 0; // no "-0,0"
-    return QLocale().toString(v, 'f', stellen);
+    QLocale ort;
+    ort.setNumberOptions(ort.numberOptions() | QLocale::OmitGroupSeparator);
+    return ort.toString(v, 'f', stellen);
 }
 
 } // namespace
@@ -75,6 +78,7 @@ frmSimulation::frmSimulation(Projekt& p, Dialoge& d, FensterLage& lage, std::str
     lblPumpe->setObjectName(QStringLiteral("lblPumpe"));
     lblPumpe->setGeometry(px(3420), px(510), px(7500), px(285));
 
+    lblZu = beschriftung(QStringLiteral("geschlossen"), 120, kOben, kListe);
     lstZu = new QListWidget(this);
     lstZu->setObjectName(QStringLiteral("lstZu"));
     lstZu->setToolTip(QStringLiteral("Stränge mit Stellorgan: angehakt = geschlossen "
@@ -257,7 +261,7 @@ void frmSimulation::anordnen() {
     const int b = breiteTwips();
     if (h < kMindestHoehe) return;
     const int tabelleHoehe = h - kRahmenTwips - kOben - kUnten;
-    lstZu->setGeometry(px(120), px(kOben), px(kListe), px(tabelleHoehe + kEmpfehlung + 60));
+    lstZu->setGeometry(px(120), px(kOben + 300), px(kListe), px(tabelleHoehe + kEmpfehlung - 240));
     tblFall->setGeometry(px(kListe + 240), px(kOben), px(std::max(600, b - kListe - 360)),
                          px(tabelleHoehe));
     lstEmpfehlung->setGeometry(px(kListe + 240), px(kOben + tabelleHoehe + 60),

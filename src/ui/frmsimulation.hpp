@@ -40,6 +40,7 @@ class frmSimulation : public FensterBasis {
     QComboBox* cboPumpe = nullptr;
     QCheckBox* chkStetig = nullptr;
     QCheckBox* chkVentile = nullptr;
+    QLabel* lblZu = nullptr;
     QListWidget* lstZu = nullptr;
     QComboBox* cboFall = nullptr;
     QLabel* lblPumpe = nullptr;
