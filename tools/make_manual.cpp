@@ -9,8 +9,8 @@
 // A new window's picture: one more entry in bilderMachen() and
 // <img src="bild:NAME"> in the text.
 #include <QAbstractTextDocumentLayout>
-#include <QComboBox>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -123,7 +123,7 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
 
     // The simulation in the case where only the living room's group is open.
     frmSimulation* simulation = haupt.SimulationZeigen();
-    simulation->groesseSetzen(simulation->breiteTwips(), 6400);
+    simulation->groesseSetzen(simulation->breiteTwips(), 5600);
     simulation->aktivieren();
     simulation->cboFall->setCurrentIndex(1);
     bilder[QStringLiteral("simulation")] = bildVon(simulation);

@@ -21,10 +21,10 @@ namespace vornak {
 
 namespace {
 
-constexpr int kBreite = 11400;
+constexpr int kBreite = 12600;
 constexpr int kHoehe = 8400;
 constexpr int kMindestHoehe = 4000;
-constexpr int kListe = 2280; // width of the list of strands
+constexpr int kListe = 3300; // width of the list of strands
 constexpr int kOben = 900;   // top of the lists and the table
 constexpr int kUnten = 1800; // recommendations, message line and help line below the table
 constexpr int kEmpfehlung = 780;
@@ -64,11 +64,11 @@ frmSimulation::frmSimulation(Projekt& p, Dialoge& d, FensterLage& lage, std::str
     cboPumpe->setGeometry(px(900), px(105), px(2280), px(315));
     chkStetig = new QCheckBox(QStringLiteral("Stellorgane stufenlos (exakter kv)"), this);
     chkStetig->setObjectName(QStringLiteral("chkStetig"));
-    chkStetig->setGeometry(px(3420), px(120), px(3600), px(285));
+    chkStetig->setGeometry(px(kListe + 240), px(120), px(3600), px(285));
     chkVentile = new QCheckBox(QStringLiteral("nur Teilstrecken mit Stellorgan"), this);
     chkVentile->setObjectName(QStringLiteral("chkVentile"));
     chkVentile->setChecked(true);
-    chkVentile->setGeometry(px(7200), px(120), px(3600), px(285));
+    chkVentile->setGeometry(px(kListe + 4080), px(120), px(3600), px(285));
 
     beschriftung(QStringLiteral("Fall"), 120, 525, 780);
     cboFall = new QComboBox(this);
@@ -76,7 +76,7 @@ frmSimulation::frmSimulation(Projekt& p, Dialoge& d, FensterLage& lage, std::str
     cboFall->setGeometry(px(900), px(495), px(2280), px(315));
     lblPumpe = new QLabel(this);
     lblPumpe->setObjectName(QStringLiteral("lblPumpe"));
-    lblPumpe->setGeometry(px(3420), px(510), px(7500), px(285));
+    lblPumpe->setGeometry(px(kListe + 240), px(510), px(kBreite - kListe - 600), px(285));
 
     lblZu = beschriftung(QStringLiteral("geschlossen"), 120, kOben, kListe);
     lstZu = new QListWidget(this);
@@ -89,6 +89,8 @@ frmSimulation::frmSimulation(Projekt& p, Dialoge& d, FensterLage& lage, std::str
     tblFall->setSelectionBehavior(QAbstractItemView::SelectRows);
     tblFall->setSelectionMode(QAbstractItemView::SingleSelection);
     tblFall->verticalHeader()->setVisible(false);
+    // one line of text per row, as a list
+    tblFall->verticalHeader()->setDefaultSectionSize(fontMetrics().height() + px(75));
     tblFall->horizontalHeader()->setStretchLastSection(true);
     lstEmpfehlung = new QListWidget(this);
     lstEmpfehlung->setObjectName(QStringLiteral("lstEmpfehlung"));
