@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
@@ -32,6 +33,7 @@
 
 #include "basis/schriften.hpp"
 #include "cli/batch.hpp"
+#include "ui/frmauswertung.hpp"
 #include "ui/frmselect.hpp"
 #include "ui/frmsimulation.hpp"
 #include "ui/frmstraenge.hpp"
@@ -120,6 +122,13 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
     strang->groesseSetzen(strang->breiteTwips(), 4700);
     strang->aktivieren();
     bilder[QStringLiteral("referenzstrang")] = bildVon(strang);
+
+    // The evaluation at the width of a page, showing the valves.
+    frmAuswertung* auswertung = haupt.AuswertungZeigen();
+    auswertung->groesseSetzen(10200, 7000);
+    auswertung->aktivieren();
+    auswertung->tabTabellen->setCurrentIndex(2);
+    bilder[QStringLiteral("netzauswertung")] = bildVon(auswertung);
 
     // The simulation in the case where only the living room's group is open.
     frmSimulation* simulation = haupt.SimulationZeigen();

@@ -25,6 +25,7 @@ class QPushButton;
 namespace vornak {
 
 class Hintergrund;
+class frmAuswertung;
 class frmBenutz;
 class frmGrafik;
 class frmSimulation;
@@ -101,6 +102,7 @@ class frmSelect : public FensterBasis {
     frmGrundlagen* GrundlagenZeigen();
     frmKventil* KventilZeigen();
     frmGrafik* GrafikZeigen();
+    frmAuswertung* AuswertungZeigen();
     frmSimulation* SimulationZeigen();
 
     // Where Userp.txt was read at start and where the settings form writes it.
