@@ -125,7 +125,7 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
 
     // The evaluation at the width of a page, showing the valves.
     frmAuswertung* auswertung = haupt.AuswertungZeigen();
-    auswertung->groesseSetzen(10200, 7000);
+    auswertung->groesseSetzen(10200, 6400);
     auswertung->aktivieren();
     auswertung->tabTabellen->setCurrentIndex(2);
     bilder[QStringLiteral("netzauswertung")] = bildVon(auswertung);
