@@ -10,6 +10,7 @@
 // <img src="bild:NAME"> in the text.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -20,6 +21,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
@@ -31,7 +33,9 @@
 
 #include "basis/schriften.hpp"
 #include "cli/batch.hpp"
+#include "ui/frmauswertung.hpp"
 #include "ui/frmselect.hpp"
+#include "ui/frmsimulation.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
 
@@ -118,6 +122,20 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
     strang->groesseSetzen(strang->breiteTwips(), 4700);
     strang->aktivieren();
     bilder[QStringLiteral("referenzstrang")] = bildVon(strang);
+
+    // The evaluation at the width of a page, showing the valves.
+    frmAuswertung* auswertung = haupt.AuswertungZeigen();
+    auswertung->groesseSetzen(10200, 6400);
+    auswertung->aktivieren();
+    auswertung->tabTabellen->setCurrentIndex(2);
+    bilder[QStringLiteral("netzauswertung")] = bildVon(auswertung);
+
+    // The simulation in the case where only the living room's group is open.
+    frmSimulation* simulation = haupt.SimulationZeigen();
+    simulation->groesseSetzen(simulation->breiteTwips(), 5600);
+    simulation->aktivieren();
+    simulation->cboFall->setCurrentIndex(1);
+    bilder[QStringLiteral("simulation")] = bildVon(simulation);
 
     haupt.FensterSchliessen();
     warten();

@@ -35,6 +35,7 @@ class Verlauf;
 // The windows the main window opens, in the order in which closing all of them
 // goes (the main window's `FensterSchliessen`).
 enum class Fenster {
+    Auswertung,
     Benutz,
     Bmp,
     Grafik,
@@ -44,6 +45,7 @@ enum class Fenster {
     Multi,
     Objekt,
     Print,
+    Simulation,
     Straenge,
     Strang,
     Teilstr,

@@ -1,5 +1,6 @@
 #include "cli/batch.hpp"
 
+#include "calc/auswertung.hpp"
 #include "calc/berechnung.hpp"
 #include "calc/dimensionierung.hpp"
 #include "calc/grenzen.hpp"
@@ -7,6 +8,7 @@
 #include "calc/simulation.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "cli/ausgaben.hpp"
+#include "files/auswertungdatei.hpp"
 #include "files/csvexport.hpp"
 #include "files/dateizugriff.hpp"
 #include "files/epanetdatei.hpp"
@@ -43,9 +45,9 @@ namespace {
 
 constexpr const char* kAufruf =
     "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
-    "                [--csv TABELLE.csv [--csv-komma]]\n"
+    "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--netzauswertung]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -55,9 +57,9 @@ constexpr const char* kAufruf =
 constexpr const char* kHilfe =
     "Aufruf: vornak [PROJEKT.dp]       öffnet das Projekt im Hauptfenster\n"
     "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
-    "                [--csv TABELLE.csv [--csv-komma]]\n"
+    "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--netzauswertung]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -79,8 +81,15 @@ constexpr const char* kHilfe =
     "  --csv DATEI    speichert die Ergebnisse der Teilstrecken als Tabelle für eine\n"
     "                 Tabellenkalkulation: eine Zeile je Teilstrecke, Kopfzeile mit\n"
     "                 Einheiten, Felder mit \";\" getrennt, UTF-8; mit Voreinstellung,\n"
-    "                 kv der Stufe und Abweichung des Durchflusses\n"
+    "                 kv der Stufe und Abweichung des Durchflusses und am Ende den\n"
+    "                 Spalten der Netzauswertung\n"
     "  --csv-komma    Dezimalkomma statt Dezimalpunkt in der Tabelle\n"
+    "  --auswertung DATEI\n"
+    "                 speichert die Netzauswertung: Kreise mit Betriebspunkt und\n"
+    "                 ungünstigstem Strang, Reserven der Stränge, Autorität der\n"
+    "                 Stellorgane, Teilstrecken über den Auslegungsgrenzen; als JSON\n"
+    "                 (Endung .json) oder als Text des Berichtsanhangs; die Grenzen\n"
+    "                 aus Auslegungsgrenzen.txt beim Userp.txt des Benutzers\n"
     "  --report DATEI druckt den Bericht nach der Berechnung als PDF oder Text\n"
     "  --detail N     Umfang des Berichts: 1 Zeile (1) oder 3 Zeilen (2) je\n"
     "                 Teilstrecke oder vollständig (3, Vorgabe)\n"
@@ -90,6 +99,9 @@ constexpr const char* kHilfe =
     "                 hängt dem Bericht eine Seite \"Voreinstellungen\" an: je Stellorgan\n"
     "                 mit Voreinstellung Bedarf, Stufe, kv der Stufe und Abweichung des\n"
     "                 Durchflusses, über ±10 % markiert\n"
+    "  --netzauswertung\n"
+    "                 hängt dem Bericht den Anhang \"Netzauswertung\" an (wie\n"
+    "                 --auswertung als Text)\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
     "  --dimensionieren\n"
@@ -126,6 +138,18 @@ constexpr const char* kHilfe =
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
+    "Ausgaben: Vor der Berechnung wird jede Ausgabe abgewiesen, die das Projekt\n"
+    "  von --calc oder eine andere Ausgabe desselben Aufrufs ist (auch über\n"
+    "  Verknüpfungen oder anders geschrieben); dann wird nichts geschrieben.\n"
+    "  Nach der Berechnung wird jede Ausgabe für sich geschrieben, erst in eine\n"
+    "  temporäre Datei, dann an ihren Platz; misslingt das, bleibt die alte\n"
+    "  Datei. Jede Ausgabe wird auf der Fehlerausgabe gemeldet, als\n"
+    "  \"Tabelle geschrieben: PFAD\" oder mit ihrer Meldung und \"Tabelle nicht\n"
+    "  geschrieben: GRUND\". Ist das Netz nicht korrekt (Exit-Status 1), werden\n"
+    "  Bericht, Simulation und EPANET-Datei nicht geschrieben; Projekt (--out),\n"
+    "  Tabelle (--csv), Netzauswertung (--auswertung) und Grafik (--grafik)\n"
+    "  werden geschrieben, denn sie zeigen, was falsch ist.\n"
+    "\n"
     "Exit-Status: 0 Netz OK und keine Fehlermeldung im letzten Durchgang,\n"
     "             1 Netz unvollständig oder eine Fehlermeldung,\n"
     "             2 Aufruf- oder Dateifehler (Meldung auf der Fehlerausgabe).\n";
@@ -160,16 +184,19 @@ bool istPng(const std::string& pfad) {
     return endetMitOhneFall(pfad, ".png");
 }
 
-// The outputs the command line asks for, in the order they are written.
+// The outputs the command line asks for, in the order they are written. The
+// project, the table, the evaluation and the diagram are written for any
+// network (they show what is wrong, as the windows do); the report, the
+// simulation and the EPANET file only for a correct one.
 std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
-                                   BatchZeichner* zeichner) {
+                                   const Auslegungsgrenzen& grenzen, BatchZeichner* zeichner) {
     std::vector<BatchAusgabe> liste;
     if (!auftrag.aus.empty()) {
-        BatchAusgabe a{"--out", "Projekt", auftrag.aus, {}, {}};
+        BatchAusgabe a{"--out", "Projekt", auftrag.aus, {}, false, {}, {}};
         a.namePruefen = [](const std::string& pfad) {
             return ProjektNameGueltig(pfad) ? std::string() : std::string(kDateinameInkorrekt);
         };
-        a.inhalt = [&p](std::string& bytes, std::string&) {
+        a.inhalt = [&p](std::string& bytes, std::string&, std::string&) {
             p.Obj.Obj[35] = SpeicherDatum();
             bytes = ProjektBytes(p);
             return kStatusNetzOk;
@@ -177,33 +204,40 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
         liste.push_back(std::move(a));
     }
     if (!auftrag.csv.empty()) {
-        BatchAusgabe a{"--csv", "Tabelle", auftrag.csv, {}, {}};
-        a.inhalt = [&p, &auftrag](std::string& bytes, std::string&) {
-            bytes = CsvText(p, auftrag.csvKomma ? "," : ".");
+        BatchAusgabe a{"--csv", "Tabelle", auftrag.csv, {}, false, {}, {}};
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&, std::string&) {
+            bytes = CsvText(p, auftrag.csvKomma ? "," : ".", grenzen);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.auswertung.empty()) {
+        BatchAusgabe a{"--auswertung", "Netzauswertung", auftrag.auswertung, {}, false, {}, {}};
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&, std::string&) {
+            bytes = auswertungBytes(p, netzAuswerten(p, grenzen), auftrag.auswertung);
             return kStatusNetzOk;
         };
         liste.push_back(std::move(a));
     }
     if (!auftrag.bericht.empty()) {
-        BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, {}};
-        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
-            // as the print window: only a correct network is printed
-            if (p.T(0, 0).Ok != kTrue) {
-                meldung = kNetzNichtKorrekt;
-                return kStatusNetzFehler;
-            }
+        // as the print window: only a correct network is printed
+        BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, true, kNetzNichtKorrekt, {}};
+        a.inhalt = [&p, &auftrag, &grenzen, zeichner](std::string& bytes, std::string& meldung,
+                                                      std::string& grund) {
             BerichtOptionen o;
             o.detail = auftrag.detail;
             if (auftrag.von > 0) o.von = auftrag.von;
             if (auftrag.bis > 0) o.bis = auftrag.bis;
             o.voreinstellungen = auftrag.voreinstellungen;
+            o.netzauswertung = auftrag.netzauswertung;
+            o.grenzen = grenzen;
             if (!berichtIstPdf(auftrag.bericht)) {
                 bytes = berichtText(p, o);
                 return kStatusNetzOk;
             }
-            std::string grund;
+            grund = kOhneFenster;
             if (zeichner == nullptr || !zeichner->berichtPdf(p, o, bytes, grund)) {
-                meldung = speicherFehler(auftrag.bericht, zeichner ? grund : kOhneFenster);
+                meldung = speicherFehler(auftrag.bericht, grund);
                 return kStatusAufrufFehler;
             }
             return kStatusNetzOk;
@@ -214,12 +248,15 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
     PumpenArt pumpe = PumpenArt::Konstant;
     if (!auftrag.pumpe.empty()) pumpenArtLesen(auftrag.pumpe, pumpe);
     if (!auftrag.simulation.empty()) {
-        BatchAusgabe a{"--simulation", "Simulation", auftrag.simulation, {}, {}};
-        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
-            if (p.T(0, 0).Ok != kTrue) {
-                meldung = "Keine Simulation: Das Netz ist nicht korrekt berechnet.";
-                return kStatusNetzFehler;
-            }
+        BatchAusgabe a{"--simulation",
+                       "Simulation",
+                       auftrag.simulation,
+                       {},
+                       true,
+                       "Keine Simulation: Das Netz ist nicht korrekt berechnet.",
+                       {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung,
+                                         std::string& grund) {
             SimVorgaben v;
             v.pumpe = pumpe;
             v.geschlossen = auftrag.geschlossen;
@@ -231,6 +268,7 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
             const SimErgebnis e = simulieren(p, v);
             if (!e.fehler.empty()) {
                 meldung = "Keine Simulation: " + e.fehler;
+                grund = e.fehler;
                 return kStatusNetzFehler;
             }
             bytes = simulationJson(e);
@@ -239,13 +277,12 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
         liste.push_back(std::move(a));
     }
     if (!auftrag.epanet.empty()) {
-        BatchAusgabe a{"--epanet", "EPANET-Datei", auftrag.epanet, {}, {}};
-        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
-            if (p.T(0, 0).Ok != kTrue) {
-                meldung = "Keine EPANET-Datei: Das Netz ist nicht korrekt berechnet.";
-                return kStatusNetzFehler;
-            }
-            std::string grund;
+        BatchAusgabe a{
+            "--epanet", "EPANET-Datei", auftrag.epanet,
+            {},         true,           "Keine EPANET-Datei: Das Netz ist nicht korrekt berechnet.",
+            {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung,
+                                         std::string& grund) {
             if (!epanetText(p, simNetzBauen(p, kreiseFinden(p), false), pumpe, auftrag.geschlossen,
                             bytes, grund)) {
                 meldung = "Keine EPANET-Datei: " + grund;
@@ -256,17 +293,18 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
         liste.push_back(std::move(a));
     }
     if (!auftrag.grafik.empty()) {
-        BatchAusgabe a{"--grafik", "Grafik", auftrag.grafik, {}, {}};
+        BatchAusgabe a{"--grafik", "Grafik", auftrag.grafik, {}, false, {}, {}};
         a.namePruefen = [](const std::string& pfad) {
             return berichtIstPdf(pfad) || istPng(pfad)
                        ? std::string()
                        : "Die Grafik kann nur als .pdf oder .png gespeichert werden: " + pfad;
         };
-        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
-            std::string grund;
+        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung,
+                                            std::string& grund) {
+            grund = kOhneFenster;
             if (zeichner == nullptr ||
                 !zeichner->grafik(p, berichtIstPdf(auftrag.grafik), auftrag.zoom, bytes, grund)) {
-                meldung = speicherFehler(auftrag.grafik, zeichner ? grund : kOhneFenster);
+                meldung = speicherFehler(auftrag.grafik, grund);
                 return kStatusAufrufFehler;
             }
             return kStatusNetzOk;
@@ -330,6 +368,13 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
             std::ostream& fehler, BatchZeichner* zeichner) {
     Projekt p;
     p.ProgPfad = ordner;
+    // The user's design limits for the evaluation and its columns of the
+    // table, read after the calculation.
+    Auslegungsgrenzen grenzen;
+    // No output may overwrite the project or another output: checked before
+    // anything is read, so that such a call writes nothing.
+    const std::vector<BatchAusgabe> liste = ausgaben(auftrag, p, grenzen, zeichner);
+    if (!AusgabenPruefen(liste, auftrag.ein, fehler)) return kStatusAufrufFehler;
     DateiMeldung m = StartdateienLesen(p, ordner);
     if (!m.ok) {
         fehler << m.text << '\n';
@@ -365,6 +410,10 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     const Bericht netz = NetzBerechnen(p, empfaenger);
     if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
+    if (!auftrag.csv.empty() || !auftrag.auswertung.empty() || auftrag.netzauswertung) {
+        const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
+        if (!gm.ok) fehler << gm.text << '\n';
+    }
     // What has been found reaches its reader before the files are written.
     aus << groessen;
     if (auftrag.meldungen) aus << zeilen;
@@ -374,9 +423,9 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     // alone would let through a faulty section that stopped before its pressure
     // drop (its strand then sums to 0 Pa and does not clear the flag), and a
     // calculation that ended by a failure did not finish its checks.
-    const int status = p.T(0, 0).Ok == kTrue && !fehlerGemeldet ? kStatusNetzOk : kStatusNetzFehler;
-    const int geschrieben = AusgabenSchreiben(ausgaben(auftrag, p, zeichner), fehler);
-    return geschrieben != kStatusNetzOk ? geschrieben : status;
+    const bool korrekt = p.T(0, 0).Ok == kTrue && !fehlerGemeldet;
+    const int geschrieben = AusgabenSchreiben(liste, korrekt, fehler);
+    return std::max(geschrieben, korrekt ? kStatusNetzOk : kStatusNetzFehler);
 }
 
 } // namespace
@@ -400,7 +449,7 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
-    bool hatVoreinstellungen = false;
+    bool hatVoreinstellungen = false, hatAuswertung = false, hatNetzauswertung = false;
     bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
          hatAlle = false;
     bool hatSimulation = false, hatEpanet = false, hatPumpe = false, hatGeschlossen = false;
@@ -463,12 +512,16 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             if (!schalter(hatMessages, auftrag.meldungen)) return false;
         } else if (a == "--csv") {
             if (!wert(hatCsv, auftrag.csv, "einen Dateinamen")) return false;
+        } else if (a == "--auswertung") {
+            if (!wert(hatAuswertung, auftrag.auswertung, "einen Dateinamen")) return false;
         } else if (a == "--csv-komma") {
             if (!schalter(hatKomma, auftrag.csvKomma)) return false;
         } else if (a == "--report") {
             if (!wert(hatReport, auftrag.bericht, "einen Dateinamen")) return false;
         } else if (a == "--voreinstellungen") {
             if (!schalter(hatVoreinstellungen, auftrag.voreinstellungen)) return false;
+        } else if (a == "--netzauswertung") {
+            if (!schalter(hatNetzauswertung, auftrag.netzauswertung)) return false;
         } else if (a == "--detail") {
             if (!ganz(hatDetail, 1, 3, auftrag.detail)) return false;
         } else if (a == "--from") {
@@ -545,7 +598,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     }
     for (const auto& [hat, name] :
          {std::pair{hatDetail, "--detail"}, std::pair{hatFrom, "--from"}, std::pair{hatTo, "--to"},
-          std::pair{hatVoreinstellungen, "--voreinstellungen"}}) {
+          std::pair{hatVoreinstellungen, "--voreinstellungen"},
+          std::pair{hatNetzauswertung, "--netzauswertung"}}) {
         if (hat && !hatReport) {
             fehler = std::string(name) + " gilt nur mit --report";
             return false;

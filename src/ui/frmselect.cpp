@@ -26,7 +26,9 @@
 #include "basis/anzeige.hpp"
 #include "basis/schriften.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/grenzen.hpp"
 #include "files/csvexport.hpp"
+#include "files/epanetdatei.hpp"
 #include "files/projektdatei.hpp"
 #include "files/startdateien.hpp"
 #include "files/stellorgandatei.hpp"
@@ -36,10 +38,12 @@
 #include "output/frmgrafik.hpp"
 #include "output/frmhlp.hpp"
 #include "output/frmprint.hpp"
+#include "ui/frmauswertung.hpp"
 #include "ui/frmbenutz.hpp"
 #include "ui/frmgrundlagen.hpp"
 #include "ui/frmkventil.hpp"
 #include "ui/frmobjekt.hpp"
+#include "ui/frmsimulation.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
 #include "ui/frmteilstr.hpp"
@@ -114,6 +118,7 @@ frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
     einstellungsOrt_ = einstellungsOrtFinden(
         p_.ProgPfad, ss(QDir::toNativeSeparators(
                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))));
+    druckBereich_.grenzenOrdner = einstellungsOrt_.schreibOrdner;
     const DateiMeldung start = StartdateienLesen(p_, p_.ProgPfad, einstellungsOrt_.leseOrdner);
     if (!start.ok) {
         meldung(start.text);
@@ -256,6 +261,8 @@ void frmSelect::menueAufbauen() {
             &QAction::triggered, this, &frmSelect::SpeichernUnter);
     connect(aktion(datei, "mnuFExportCsv", QStringLiteral("Export &CSV...")), &QAction::triggered,
             this, &frmSelect::ExportCsv);
+    connect(aktion(datei, "mnuFExportEpanet", QStringLiteral("Export &EPANET...")),
+            &QAction::triggered, this, &frmSelect::ExportEpanet);
     datei->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     connect(aktion(datei, "mnuPrint", QStringLiteral("&Drucken..."),
                    QKeySequence(Qt::CTRL | Qt::Key_P)),
@@ -274,6 +281,11 @@ void frmSelect::menueAufbauen() {
             this, [this] { StraengeZeigen(); });
     connect(aktion(nullptr, "mnuGrafik", QStringLiteral("Gra&fik")), &QAction::triggered, this,
             [this] { GrafikZeigen(); });
+    connect(aktion(nullptr, "mnuAuswertung", QStringLiteral("&Auswertung"),
+                   QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, [this] { AuswertungZeigen(); });
+    connect(aktion(nullptr, "mnuSimulation", QStringLiteral("&Simulation")), &QAction::triggered,
+            this, [this] { SimulationZeigen(); });
     QMenu* konfig = menue_->addMenu(QStringLiteral("&Konfigurieren"));
     konfig->setObjectName(QStringLiteral("mnuKonfig"));
     connect(aktion(konfig, "mnuBenutz", QStringLiteral("&Programmbenutzung")), &QAction::triggered,
@@ -561,6 +573,24 @@ frmGrafik* frmSelect::GrafikZeigen() {
                              [this] { return new frmGrafik(p_, d_, lagen_[Fenster::Grafik]); });
 }
 
+frmAuswertung* frmSelect::AuswertungZeigen() {
+    return zeigen<frmAuswertung>(Fenster::Auswertung, [this] {
+        auto* f = new frmAuswertung(p_, d_, lagen_[Fenster::Auswertung], einstellungsOrt_);
+        connect(f, &frmAuswertung::teilstreckeOeffnen, this, &frmSelect::teilstreckeOeffnen);
+        connect(f, &frmAuswertung::strangOeffnen, this, [this] { StrangZeigen(); });
+        return f;
+    });
+}
+
+frmSimulation* frmSelect::SimulationZeigen() {
+    return zeigen<frmSimulation>(Fenster::Simulation, [this] {
+        auto* f =
+            new frmSimulation(p_, d_, lagen_[Fenster::Simulation], einstellungsOrt_.schreibOrdner);
+        connect(f, &frmSimulation::teilstreckeOeffnen, this, &frmSelect::teilstreckeOeffnen);
+        return f;
+    });
+}
+
 frmPrint* frmSelect::DruckenZeigen() {
     // The printer dialog comes first; cancelling it opens nothing.
     auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -700,7 +730,44 @@ void frmSelect::ExportCsv() {
             if (d_.nachricht(this, n) != Knopf::Ja) return;
         }
     }
-    const DateiMeldung m = CsvSpeichern(p_, ss(pfad), ss(QLocale().decimalPoint()));
+    // The evaluation's columns with the user's design limits; a faulty
+    // settings file is named, the table is written with what could be read.
+    Auslegungsgrenzen grenzen;
+    const GrenzenMeldung gm = grenzenLesen(einstellungsOrt_.schreibOrdner, grenzen);
+    if (!gm.ok) meldung(gm.text);
+    const DateiMeldung m = CsvSpeichern(p_, ss(pfad), ss(QLocale().decimalPoint()), grenzen);
+    if (!m.ok) meldung(m.text);
+}
+
+void frmSelect::ExportEpanet() {
+    // The network as it computes now, the pump of constant head at its duty point.
+    NetzBerechnen(p_);
+    ZusammenfassungZeigen();
+    DateiAnfrage a;
+    a.titel = qs(p_.VersionTag) + QStringLiteral("      Export EPANET");
+    const std::string& projekt = p_.SpeicherPfad;
+    if (endetMitOhneFall(projekt, ".dp"))
+        a.vorschlag = plattformPfad(qs(projekt.substr(0, projekt.size() - 3) + ".inp"));
+    else
+        a.vorschlag = plattformPfad(qs(mitTrenner(ProjektDialogOrdner(p_, dokumentOrdner())) +
+                                       (p_.Obco.empty() ? "*" : p_.Obco) + ".inp"));
+    a.filter = QStringLiteral("EPANET-Dateien  *.inp|*.inp");
+    a.ueberschreibenFragen = true;
+    const std::optional<QString> wahl = d_.dateiSpeichern(this, a);
+    if (!wahl || wahl->isEmpty()) return;
+    QString pfad = *wahl;
+    if (QFileInfo(pfad).suffix().isEmpty()) {
+        pfad += QStringLiteral(".inp");
+        if (QFileInfo::exists(pfad)) {
+            Nachricht n;
+            n.titel = a.titel;
+            n.text = pfad + QStringLiteral(" existiert bereits. Ersetzen?");
+            n.jaNein = true;
+            n.neinVorgabe = true;
+            if (d_.nachricht(this, n) != Knopf::Ja) return;
+        }
+    }
+    const DateiMeldung m = EpanetSpeichern(p_, PumpenArt::Konstant, {}, ss(pfad));
     if (!m.ok) meldung(m.text);
 }
 
