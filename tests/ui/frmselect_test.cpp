@@ -1,6 +1,7 @@
 #include "ui/frmselect.hpp"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -15,12 +16,20 @@
 #include "basis/anzeige.hpp"
 #include "fensterhilfe.hpp"
 #include "files/csvexport.hpp"
+#include "files/epanetdatei.hpp"
 #include "files/projektdatei.hpp"
 #include "files/stellorgandatei.hpp"
+#include "model/text.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/frmbmp.hpp"
 #include "output/frmhlp.hpp"
 #include "skriptdialoge.hpp"
+#include "strangbeispiel.hpp"
+#include "ui/frmsimulation.hpp"
+#include "ui/frmteilstr.hpp"
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
 
 using namespace vornak;
 using vornak::test::gibtEs;
@@ -123,6 +132,7 @@ TEST_F(FrmSelectTest, StartWithoutArgumentShowsEmptyProjectTitlesAndMenu) {
         {"mnuGrundlagen", "&Grundlagen", "", true},
         {"mnuStraenge", "Druck&verlust", "", true},
         {"mnuGrafik", "Gra&fik", "", true},
+        {"mnuSimulation", "&Simulation", "", true},
         {"mnuBenutz", "&Programmbenutzung", "", true},
         {"mnuKventil", "St&ellorgan", "", true},
         {"mnuManual", "&Handbuch...", "", true},
@@ -142,7 +152,7 @@ TEST_F(FrmSelectTest, StartWithoutArgumentShowsEmptyProjectTitlesAndMenu) {
         if (a->isVisible()) folge << (a->isSeparator() ? "-" : a->objectName());
     EXPECT_EQ(folge.join(' '), "mnuNeu mnuFOpenVornak mnuFOpenV1 mnuFOpenV2 mnuFOpenV3 mnuFOpenV4 "
                                "mnuFOpenV5 mnuFOpenV6 mnuFOpenF - mnuFSave mnuFSaveUnter "
-                               "mnuFExportCsv - "
+                               "mnuFExportCsv mnuFExportEpanet - "
                                "mnuPrint - mnuExit");
 }
 
@@ -289,7 +299,6 @@ TEST_F(FrmSelectTest, OpenAProject) {
     EXPECT_EQ(a.titel, kTag + "      Oeffnen Vornak");
     EXPECT_EQ(a.filter, "Vornak-Dateien  *.dp|*.dp");
     EXPECT_EQ(a.vorschlag, ordner.datei("projekte/*.dp"));
-    EXPECT_EQ(w->DialogArt, 1);
     EXPECT_EQ(p.Obco, "Haus");
     EXPECT_EQ(p.SpeicherPfad, ss(haus));
     EXPECT_EQ(w->windowTitle(), kTag + "      Haus");
@@ -305,6 +314,40 @@ TEST_F(FrmSelectTest, OpenAProject) {
         d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + fehlt + ": "));
     EXPECT_EQ(p.Obco, "");
     EXPECT_EQ(p.Obj.Obj[0], "");
+}
+
+TEST_F(FrmSelectTest, AProjectReadInPartIsNoCorrectNetwork) {
+    // The file says the network was computed, but it ends after 200 lines.
+    const QString haus = hausSchreiben();
+    QFile f(haus);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    f.close();
+    ASSERT_GT(zeilen.size(), 300);
+    QByteArray anfang;
+    for (int i = 0; i < 200; ++i) anfang += zeilen[i] + '\n';
+    test::schreiben(haus, anfang.toStdString());
+
+    auto w = starten();
+    d.oeffnenAntworten = {haus};
+    menue(*w, "mnuFOpenVornak")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(
+        d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + haus + ": "));
+    EXPECT_EQ(text(*w, "lblBerech"), QStringLiteral("unvollständig"));
+    EXPECT_EQ(text(*w, "lblDatei"),
+              QStringLiteral("Datei  ") + haus + QStringLiteral("  nur bis Zeile 200 gelesen"));
+    // "Speichern" cannot overwrite the damaged file.
+    EXPECT_EQ(p.SpeicherPfad, "");
+
+    // The print window needs a new calculation first.
+    d.druckerAntworten = {ordner.datei("a.pdf")};
+    menue(*w, "mnuPrint")->trigger();
+    auto* druck = qobject_cast<frmPrint*>(w->fenster(Fenster::Print).data());
+    ASSERT_NE(druck, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(druck));
+    EXPECT_FALSE(druck->cmdA->isEnabled());
+    EXPECT_EQ(druck->lblMeld->text(), QStringLiteral(" Kontrollieren Sie Menü Uebersicht  "));
 }
 
 TEST_F(FrmSelectTest, OpenWithUnsavedChanges) {
@@ -327,7 +370,6 @@ TEST_F(FrmSelectTest, OpenWithUnsavedChanges) {
     EXPECT_EQ(p.Obj.Obj[0], "");
     EXPECT_EQ(p.Sto[1].Vfab, "");
     EXPECT_EQ(p.Geaendert, kFalse);
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(p.SpeicherPfad, "");
     EXPECT_EQ(w->windowTitle(), kTag + "      ");
     EXPECT_EQ(d.unerwartet, 0);
@@ -359,7 +401,6 @@ TEST_F(FrmSelectTest, OpenProposesTheProjectFolder) {
         d.oeffnenAntworten = {std::nullopt};
         menue(*w, "mnuFOpenVornak")->trigger();
         EXPECT_EQ(ss(d.oeffnenFragen.back().vorschlag), f.vorschlag) << f.pathVornak;
-        EXPECT_EQ(p.Wahl, "");
     }
 }
 
@@ -391,24 +432,36 @@ TEST_F(FrmSelectTest, SaveAs) {
     EXPECT_TRUE(QDir(ordner.datei("projekte")).isEmpty());
     EXPECT_EQ(p.Geaendert, kTrue);
 
-    // A name without ".dp" is refused; nothing is written.
-    const QString ohne = ordner.datei("projekte/Neubau");
-    d.speichernAntworten = {ohne};
+    // Another extension is refused with the reason; nothing is written and
+    // the save path is not taken.
+    const QString falsch = ordner.datei("projekte/Neubau.txt");
+    d.speichernAntworten = {falsch};
     menue(*w, "mnuFSaveUnter")->trigger();
-    EXPECT_EQ(d.nachrichtTexte(), QStringList{"NICHT gespeichert: Dateiname inkorrekt"});
-    EXPECT_FALSE(gibtEs(ohne));
+    EXPECT_EQ(d.nachrichtTexte(),
+              QStringList{"NICHT gespeichert: Dateiname inkorrekt - Projektdateien enden auf .dp"});
+    EXPECT_FALSE(gibtEs(falsch));
+    EXPECT_EQ(p.Geaendert, kTrue);
+    EXPECT_FALSE(endetMitOhneFall(p.SpeicherPfad, ".txt"));
 
-    // A proper name: written, the caption names it, and "Speichern" works from now on.
-    const QString neu = ordner.datei("projekte/Neubau.dp");
-    d.speichernAntworten = {neu};
+    // A name without extension gets ".dp": written, the caption names it, and
+    // "Speichern" works from now on.
+    const QString neu = ordner.datei("projekte/Neubau Müller.dp");
+    d.speichernAntworten = {ordner.datei("projekte/Neubau Müller")};
     menue(*w, "mnuFSaveUnter")->trigger();
     EXPECT_TRUE(gibtEs(neu));
     EXPECT_EQ(p.Geaendert, kFalse);
-    EXPECT_EQ(w->windowTitle(), kTag + "      Neubau");
+    EXPECT_EQ(w->windowTitle(), kTag + "      Neubau Müller");
     EXPECT_TRUE(
         text(*w, "lblDatei").startsWith(QStringLiteral("Datei  ") + neu + "  gespeichert  "));
     EXPECT_NE(text(*w, "lblDatum"), ".");
     EXPECT_EQ(d.nachrichten.size(), 1u);
+
+    // Such a name of a file that is there already: replaced only after Yes.
+    d.speichernAntworten = {ordner.datei("projekte/Neubau Müller")};
+    d.knopfAntworten = {Knopf::Nein};
+    menue(*w, "mnuFSaveUnter")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 2u);
+    EXPECT_EQ(d.nachrichten[1].text, neu + " existiert bereits. Ersetzen?");
 
     // Save-as of a named project proposes its own file.
     d.speichernAntworten = {std::nullopt};
@@ -417,7 +470,7 @@ TEST_F(FrmSelectTest, SaveAs) {
     QFile::remove(neu);
     menue(*w, "mnuFSave")->trigger();
     EXPECT_TRUE(gibtEs(neu));
-    EXPECT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_EQ(d.nachrichten.size(), 2u);
 }
 
 TEST_F(FrmSelectTest, ExportCsvThroughTheSaveDialog) {
@@ -492,6 +545,52 @@ TEST_F(FrmSelectTest, ExportCsvThroughTheSaveDialog) {
     EXPECT_EQ(d.unerwartet, 0);
 }
 
+TEST_F(FrmSelectTest, ExportEpanetAndTheSimulationWindow) {
+    const QString projekt = ordner.datei("projekte/Heizung.dp");
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(VORNAK_SOURCE_DIR "/examples/Heizung-Einfamilienhaus.dp"), projekt));
+    auto w = starten('"' + projekt + '"');
+    ASSERT_EQ(p.Obco, "Heizung");
+
+    // The input file beside the project, with a pump of constant head.
+    const QString inp = ordner.datei("projekte/Heizung.inp");
+    d.speichernAntworten = {inp};
+    menue(*w, "mnuFExportEpanet")->trigger();
+    ASSERT_EQ(d.speichernFragen.size(), 1u);
+    EXPECT_EQ(d.speichernFragen[0].titel, kTag + "      Export EPANET");
+    EXPECT_EQ(d.speichernFragen[0].vorschlag, inp);
+    EXPECT_EQ(d.speichernFragen[0].filter, "EPANET-Dateien  *.inp|*.inp");
+    QFile f(inp);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::string erwartet, fehler;
+    ASSERT_TRUE(epanetText(p, simNetzBauen(p, kreiseFinden(p), false), PumpenArt::Konstant, {},
+                           erwartet, fehler));
+    EXPECT_EQ(f.readAll().toStdString(), erwartet);
+    const QString falsch = ordner.datei("fehlt/Heizung.inp");
+    d.speichernAntworten = {falsch};
+    menue(*w, "mnuFExportEpanet")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(d.nachrichten[0].text.startsWith("Fehler beim Speichern von " + falsch + ": "));
+
+    // The window "Simulation"; a double-click opens the section editor there.
+    menue(*w, "mnuSimulation")->trigger();
+    auto* sim = w->findChild<frmSimulation*>();
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<frmSimulation*>(t)) sim = s;
+    ASSERT_NE(sim, nullptr);
+    test::zeigen(*sim);
+    ASSERT_EQ(sim->cboFall->count(), 6);
+    emit sim->tblFall->cellDoubleClicked(1, 0);
+    frmTeilstr* ts = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<frmTeilstr*>(t)) ts = s;
+    ASSERT_NE(ts, nullptr);
+    EXPECT_EQ(p.Sb, sim->tblFall->item(1, 0)->text().toInt());
+    sim->close();
+    ts->close();
+    EXPECT_EQ(d.unerwartet, 0);
+}
+
 TEST_F(FrmSelectTest, ValveFileIntoASlot) {
     Stellorgan v;
     v.Vfab = "Thermostatventil DN10";
@@ -508,15 +607,13 @@ TEST_F(FrmSelectTest, ValveFileIntoASlot) {
     p.Sto[2].VAnz = 4;
     p.T(0, 0).Ok = kTrue;
 
-    // Cancelled: nothing changes, Wahl is empty again.
+    // Cancelled: nothing changes.
     d.oeffnenAntworten = {std::nullopt};
     menue(*w, "mnuFOpenV2")->trigger();
     ASSERT_EQ(d.oeffnenFragen.size(), 1u);
     EXPECT_EQ(d.oeffnenFragen[0].titel, kTag + "      Oeffnen Stellorgan 2");
     EXPECT_EQ(d.oeffnenFragen[0].filter, "V-Dateien  V*.txt|V*.txt");
     EXPECT_EQ(d.oeffnenFragen[0].vorschlag, ordner.datei("V*.*"));
-    EXPECT_EQ(w->DialogArt, 12);
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(p.Sto[2].Vfab, "Altes Ventil");
     EXPECT_EQ(p.Geaendert, kFalse);
 
@@ -610,7 +707,6 @@ TEST_F(FrmSelectTest, FloorHeatingImport) {
     menue(*w, "mnuFOpenF")->trigger();
     EXPECT_TRUE(d.nachrichten.empty());
     EXPECT_EQ(p.Obj.Obj[0], "");
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(w->windowTitle(), kTag + "      ");
 }
 
