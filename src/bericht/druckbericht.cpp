@@ -4,6 +4,8 @@
 #include <ctime>
 
 #include "bericht/printdevice.hpp"
+#include "bericht/simulationsanhang.hpp"
+#include "calc/simulation.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
 #include "model/formatnum.hpp"
@@ -75,6 +77,7 @@ class Druck {
             if (gedruckt(S)) strang(S);
         }
         if (o_.voreinstellungen) voreinstellungen();
+        if (o_.simulation) simulation();
 
         if (mindestens(2)) {
             normal();
@@ -472,6 +475,52 @@ class Druck {
             for (int N = 1; N <= nts; ++N) eine = voreinstellung(S, N) || eine;
         }
         if (!eine) zeileBei0("Keine Stellorgane mit Voreinstellung");
+    }
+
+    // The appendix "Simulation" on pages of its own, for the whole network.
+    void simulation() {
+        SimVorgaben v;
+        v.pumpe = o_.pumpe;
+        v.geschlossen = o_.geschlossen;
+        v.geraeuschGrenze = o_.grenzen.fuer(projektMedium(p_)).dpGeraeusch;
+        umbruch();
+        anhang(simulationsAnhang(p_, simulieren(p_, v)));
+    }
+
+    // The lines of an appendix under the page headers. A part's title starts a
+    // new page when fewer than five lines are left; a table (its heading up to
+    // the next empty line or title) broken by a page repeats its heading; an
+    // empty line that finds no room is left out.
+    void anhang(const std::vector<AnhangZeile>& zeilen) {
+        const AnhangZeile* kopfzeile = nullptr;
+        for (const AnhangZeile& z : zeilen) {
+            if (z.posten.empty()) {
+                kopfzeile = nullptr;
+                if (weniger(1)) continue; // no page starts with an empty line
+            }
+            if (z.titel) {
+                kopfzeile = nullptr;
+                if (weniger(5)) umbruch();
+            } else if (z.kopf) {
+                kopfzeile = &z;
+                if (weniger(2)) umbruch();
+            } else if (weniger(1)) {
+                umbruch();
+                if (kopfzeile != nullptr) anhangZeile(*kopfzeile);
+            }
+            anhangZeile(z);
+        }
+    }
+
+    void anhangZeile(const AnhangZeile& z) {
+        for (const AnhangPosten& t : z.posten) {
+            sp(t.spalte);
+            if (t.fett)
+                fett(t.text);
+            else
+                d_.text(t.text);
+        }
+        d_.zeilenEnde();
     }
 
     void legendenZeile(const char* name, const char* text) {

@@ -45,7 +45,7 @@ constexpr const char* kAufruf =
     "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--simulation-anhang]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -57,7 +57,7 @@ constexpr const char* kHilfe =
     "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--simulation-anhang]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -90,6 +90,11 @@ constexpr const char* kHilfe =
     "                 hängt dem Bericht eine Seite \"Voreinstellungen\" an: je Stellorgan\n"
     "                 mit Voreinstellung Bedarf, Stufe, kv der Stufe und Abweichung des\n"
     "                 Durchflusses, über ±10 % markiert\n"
+    "  --simulation-anhang\n"
+    "                 hängt dem Bericht den Anhang \"Simulation\" an: je Fall die\n"
+    "                 Teilstrecken, deren Stellorgan über ±10 % oder über der\n"
+    "                 Geräuschgrenze liegt, und die empfohlenen Differenzdruckregler;\n"
+    "                 mit --pumpe und --geschlossen wie --simulation\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
     "  --dimensionieren\n"
@@ -122,7 +127,8 @@ constexpr const char* kHilfe =
     "                 (feste Drehzahl durch den Auslegungspunkt); EPANET kennt nur\n"
     "                 konstant und kennlinie\n"
     "  --geschlossen S,S,...\n"
-    "                 Stränge, deren Stellorgane geschlossen sind\n"
+    "                 Stränge, deren Stellorgane im Fall \"Auswahl geschlossen\"\n"
+    "                 geschlossen sind\n"
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
@@ -197,6 +203,13 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
             if (auftrag.von > 0) o.von = auftrag.von;
             if (auftrag.bis > 0) o.bis = auftrag.bis;
             o.voreinstellungen = auftrag.voreinstellungen;
+            if (auftrag.simulationsAnhang) {
+                o.simulation = true;
+                if (!auftrag.pumpe.empty()) pumpenArtLesen(auftrag.pumpe, o.pumpe);
+                o.geschlossen = auftrag.geschlossen;
+                // the noise limit of the user's design limits, as --simulation
+                grenzenLesen(grenzenOrdner(p.ProgPfad), o.grenzen);
+            }
             if (!berichtIstPdf(auftrag.bericht)) {
                 bytes = berichtText(p, o);
                 return kStatusNetzOk;
@@ -400,7 +413,7 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
-    bool hatVoreinstellungen = false;
+    bool hatVoreinstellungen = false, hatSimulationsAnhang = false;
     bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
          hatAlle = false;
     bool hatSimulation = false, hatEpanet = false, hatPumpe = false, hatGeschlossen = false;
@@ -469,6 +482,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             if (!wert(hatReport, auftrag.bericht, "einen Dateinamen")) return false;
         } else if (a == "--voreinstellungen") {
             if (!schalter(hatVoreinstellungen, auftrag.voreinstellungen)) return false;
+        } else if (a == "--simulation-anhang") {
+            if (!schalter(hatSimulationsAnhang, auftrag.simulationsAnhang)) return false;
         } else if (a == "--detail") {
             if (!ganz(hatDetail, 1, 3, auftrag.detail)) return false;
         } else if (a == "--from") {
@@ -545,7 +560,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     }
     for (const auto& [hat, name] :
          {std::pair{hatDetail, "--detail"}, std::pair{hatFrom, "--from"}, std::pair{hatTo, "--to"},
-          std::pair{hatVoreinstellungen, "--voreinstellungen"}}) {
+          std::pair{hatVoreinstellungen, "--voreinstellungen"},
+          std::pair{hatSimulationsAnhang, "--simulation-anhang"}}) {
         if (hat && !hatReport) {
             fehler = std::string(name) + " gilt nur mit --report";
             return false;
@@ -560,8 +576,9 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     }
     for (const auto& [hat, name] :
          {std::pair{hatPumpe, "--pumpe"}, std::pair{hatGeschlossen, "--geschlossen"}}) {
-        if (hat && !hatSimulation && !hatEpanet) {
-            fehler = std::string(name) + " gilt nur mit --simulation oder --epanet";
+        if (hat && !hatSimulation && !hatEpanet && !hatSimulationsAnhang) {
+            fehler =
+                std::string(name) + " gilt nur mit --simulation, --epanet oder --simulation-anhang";
             return false;
         }
     }

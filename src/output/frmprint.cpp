@@ -70,13 +70,20 @@ frmPrint::frmPrint(Projekt& p, Dialoge& d, FensterLage& lage, DruckBereich& bere
     connect(chkVoreinstellungen, &QCheckBox::toggled, this,
             [this](bool an) { bereich_.voreinstellungen = an; });
 
+    chkSimulation = new QCheckBox(QStringLiteral("Anhang &Simulation"), this);
+    chkSimulation->setObjectName(QStringLiteral("chkSimulation"));
+    chkSimulation->setGeometry(px(2520), px(2190), px(3000), px(255));
+    chkSimulation->setChecked(bereich_.simulation);
+    connect(chkSimulation, &QCheckBox::toggled, this,
+            [this](bool an) { bereich_.simulation = an; });
+
     cmdA = new QPushButton(QStringLiteral("&Drucken"), this);
     cmdA->setObjectName(QStringLiteral("cmdA"));
-    cmdA->setGeometry(px(2520), px(2280), px(1575), px(375));
+    cmdA->setGeometry(px(2520), px(2520), px(1575), px(375));
     connect(cmdA, &QPushButton::clicked, this, &frmPrint::drucken);
 
     lblA = beschriftung(this, "lblA", QString());
-    lblA->setGeometry(px(2760), px(2760), px(3000), px(255));
+    lblA->setGeometry(px(2760), px(3000), px(3000), px(255));
 
     lblMeld = beschriftung(this, "lblMeld", QString());
     lblMeld->setAutoFillBackground(true);
@@ -146,6 +153,14 @@ void frmPrint::drucken() {
     o.von = bereich_.von;
     o.bis = bereich_.bis;
     o.voreinstellungen = bereich_.voreinstellungen;
+    o.simulation = bereich_.simulation;
+    o.pumpe = bereich_.pumpe;
+    o.geschlossen = bereich_.geschlossen;
+    if (o.simulation && !bereich_.grenzenOrdner.empty()) {
+        // a faulty settings file is named; the appendix uses what could be read
+        const GrenzenMeldung m = grenzenLesen(bereich_.grenzenOrdner, o.grenzen);
+        if (!m.ok) nachricht(QString::fromStdString(m.text), QString());
+    }
     o.datum = datum_;
     const std::string meldung = druckAuftrag(*drucker_, [&](QPagedPaintDevice& geraet) {
         PrinterDevice dev(geraet);

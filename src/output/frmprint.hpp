@@ -6,8 +6,10 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "basis/fensterbasis.hpp"
+#include "calc/netzloeser.hpp"
 
 class QCheckBox;
 class QLabel;
@@ -19,12 +21,17 @@ class QRadioButton;
 namespace vornak {
 
 // The range of strands of the print window (0 until set) and its choice of the
-// appendix of preset steps, kept while the program runs (also after the window
-// is closed).
+// appendices, kept while the program runs (also after the window is closed).
 struct DruckBereich {
     Int von = 0;
     Int bis = 0;
     bool voreinstellungen = false;
+    bool simulation = false;   // the appendix "Simulation"
+    std::string grenzenOrdner; // where the appendices read the design limits (empty: defaults)
+    // The pump model and the closed strands of the appendix "Simulation", as
+    // the simulation window has them.
+    PumpenArt pumpe = PumpenArt::Konstant;
+    std::vector<int> geschlossen;
 };
 
 class frmPrint : public FensterBasis {
@@ -56,6 +63,7 @@ class frmPrint : public FensterBasis {
     QLabel* lblRende = nullptr;
     QLineEdit* txtRende = nullptr;
     QCheckBox* chkVoreinstellungen = nullptr;
+    QCheckBox* chkSimulation = nullptr;
     QPushButton* cmdA = nullptr;
     QLabel* lblA = nullptr;
     QLabel* lblMeld = nullptr;

@@ -109,6 +109,7 @@ frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
     einstellungsOrt_ = einstellungsOrtFinden(
         p_.ProgPfad, ss(QDir::toNativeSeparators(
                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))));
+    druckBereich_.grenzenOrdner = einstellungsOrt_.schreibOrdner;
     const DateiMeldung start = StartdateienLesen(p_, p_.ProgPfad, einstellungsOrt_.leseOrdner);
     if (!start.ok) {
         meldung(start.text);
