@@ -574,7 +574,6 @@ TEST(Druckbericht, AppendixSimulationBreaksPagesWithItsHeadings) {
     const auto s = seiten(p, o);
     std::size_t erste = 0;
     while (erste < s.size() && zeileMit(s[erste], "Simulation") != 3) ++erste;
-    for (std::size_t k = erste; k < s.size(); ++k) { for (auto& l : s[k]) printf("%s\n", l.c_str()); printf("=====\n"); }
     ASSERT_LT(erste + 2, s.size()) << "the appendix runs over more than two pages";
     int zeilen = 0, fortgesetzt = 0;
     for (std::size_t k = erste; k < s.size(); ++k) {
