@@ -5,9 +5,11 @@
 
 #include "bericht/printdevice.hpp"
 #include "bericht/simulationsanhang.hpp"
+#include "calc/auswertung.hpp"
 #include "calc/simulation.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
+#include "files/auswertungdatei.hpp"
 #include "model/formatnum.hpp"
 #include "model/text.hpp"
 
@@ -77,6 +79,7 @@ class Druck {
             if (gedruckt(S)) strang(S);
         }
         if (o_.voreinstellungen) voreinstellungen();
+        if (o_.netzauswertung) netzauswertung();
         if (o_.simulation) simulation();
 
         if (mindestens(2)) {
@@ -477,6 +480,13 @@ class Druck {
         if (!eine) zeileBei0("Keine Stellorgane mit Voreinstellung");
     }
 
+    // The appendix "Netzauswertung" on pages of its own, for the whole network:
+    // the lines the evaluation's text file has.
+    void netzauswertung() {
+        umbruch();
+        anhang(auswertungAnhang(p_, netzAuswerten(p_, o_.grenzen)));
+    }
+
     // The appendix "Simulation" on pages of its own, for the whole network.
     void simulation() {
         SimVorgaben v;
@@ -487,10 +497,10 @@ class Druck {
         anhang(simulationsAnhang(p_, simulieren(p_, v)));
     }
 
-    // The lines of an appendix under the page headers. A part's title starts a
-    // new page when fewer than five lines are left; a table (its heading up to
-    // the next empty line or title) broken by a page repeats its heading; an
-    // empty line that finds no room is left out.
+    // The lines of an appendix under the page headers, each item at its
+    // column. A part's title starts a new page when fewer than five lines are
+    // left; a table (its heading up to the next empty line or title) broken by
+    // a page repeats its heading; an empty line that finds no room is left out.
     void anhang(const std::vector<AnhangZeile>& zeilen) {
         const AnhangZeile* kopfzeile = nullptr;
         for (const AnhangZeile& z : zeilen) {

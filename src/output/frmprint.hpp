@@ -26,10 +26,11 @@ struct DruckBereich {
     Int von = 0;
     Int bis = 0;
     bool voreinstellungen = false;
-    bool simulation = false;   // the appendix "Simulation"
-    std::string grenzenOrdner; // where the appendices read the design limits (empty: defaults)
-    // The pump model and the closed strands of the appendix "Simulation", as
-    // the simulation window has them.
+    bool netzauswertung = false; // the appendix "Netzauswertung"
+    bool simulation = false;     // the appendix "Simulation"
+    std::string grenzenOrdner;   // where the appendices read the design limits (empty: defaults)
+    // The pump model and the closed strands of the simulation window; the
+    // appendix "Simulation" shows the same cases.
     PumpenArt pumpe = PumpenArt::Konstant;
     std::vector<int> geschlossen;
 };
@@ -63,6 +64,7 @@ class frmPrint : public FensterBasis {
     QLabel* lblRende = nullptr;
     QLineEdit* txtRende = nullptr;
     QCheckBox* chkVoreinstellungen = nullptr;
+    QCheckBox* chkNetzauswertung = nullptr;
     QCheckBox* chkSimulation = nullptr;
     QPushButton* cmdA = nullptr;
     QLabel* lblA = nullptr;
