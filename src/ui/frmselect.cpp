@@ -572,8 +572,8 @@ frmAuswertung* frmSelect::AuswertungZeigen() {
 
 frmSimulation* frmSelect::SimulationZeigen() {
     return zeigen<frmSimulation>(Fenster::Simulation, [this] {
-        auto* f =
-            new frmSimulation(p_, d_, lagen_[Fenster::Simulation], einstellungsOrt_.schreibOrdner);
+        auto* f = new frmSimulation(p_, d_, lagen_[Fenster::Simulation],
+                                    einstellungsOrt_.schreibOrdner, druckBereich_);
         connect(f, &frmSimulation::teilstreckeOeffnen, this, &frmSelect::teilstreckeOeffnen);
         return f;
     });
