@@ -628,12 +628,15 @@ TEST(Druckbericht, AppendixSimulation) {
 // Over several pages a table broken by a page starts the next page with its
 // heading, a case's name never stands alone at the foot of a page, and no page
 // starts with an empty line. 100 equal strands, each its own circuit, whose
-// steps all lie 11 % above the need: 100 lines in the case "Auslegung".
+// valves all lie above the noise limit: 100 lines in the case "Auslegung".
 TEST(Druckbericht, AppendixSimulationBreaksPagesWithItsHeadings) {
     Projekt p = lang(100, 2);
     mitStufen(p);
-    for (int S = 1; S <= 100; ++S) // each strand as computed
-        for (int N = 0; N <= 2; ++N) p.T(N, S).Ok = kTrue;
+    for (int S = 1; S <= 100; ++S) // each strand as computed, between points of its own
+        for (int N = 0; N <= 2; ++N) {
+            p.T(N, S).Ok = kTrue;
+            p.T(N, S).Pte += "-" + std::to_string(S);
+        }
     BerichtOptionen o = optionen(kDetailZeile);
     o.simulation = true;
     const auto s = seiten(p, o);
