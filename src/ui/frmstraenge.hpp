@@ -3,11 +3,11 @@
 // deleting whole strands; the network calculation on every activation.
 #pragma once
 
+#include <vector>
+
 #include "ui/ebenenfenster.hpp"
 
-class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace vornak {
 
@@ -21,19 +21,14 @@ class frmStraenge : public EbenenFenster {
 
     // The commands of the three buttons (and of the Insert and Delete keys).
     void einfuegen() override;
-    void kopieren();
+    void kopieren() override;
     void loeschen() override;
 
     // The strand number of the selected line; 0 when no line is selected.
     int markierterStrang() const;
 
     QLabel* lb1 = nullptr;
-    QLabel* lblTabko = nullptr;
-    QListWidget* lstRaeume = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdCopy = nullptr;
-    QPushButton* cmdInsert = nullptr;
-    QLabel* lblMeld = nullptr;
+    QListWidget* lstStraenge = nullptr;
 
   signals:
     // Double-click on a line: `Sb` has been set to its strand.
@@ -43,10 +38,14 @@ class frmStraenge : public EbenenFenster {
     void anordnen() override;
 
   private:
+    // "Stränge 2, 3": the word, then the numbers.
+    static QString nummernText(const std::vector<int>& nr, const char* vorne);
     // The network calculation `laeufe` times in a row; its message line and
     // the failures of the single calculations, each text once.
     void berechnen(int laeufe);
-    void listeAufbauen();
+    // After an insert, copy or delete: the edit reported, the network
+    // calculated twice, the list built anew.
+    void nachAenderung();
     void doppelklick();
 };
 
