@@ -31,6 +31,7 @@
 
 #include "basis/schriften.hpp"
 #include "cli/batch.hpp"
+#include "ui/frmgroesse.hpp"
 #include "ui/frmselect.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
@@ -118,6 +119,14 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
     strang->groesseSetzen(strang->breiteTwips(), 4700);
     strang->aktivieren();
     bilder[QStringLiteral("referenzstrang")] = bildVon(strang);
+
+    // The size proposal for the example's first section.
+    FensterLage lage;
+    {
+        frmGroesse w(p, d, lage, 1, 1, Auslegungsgrenzen{});
+        w.show();
+        bilder[QStringLiteral("groesse")] = bildVon(&w);
+    }
 
     haupt.FensterSchliessen();
     warten();

@@ -9,6 +9,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <algorithm>
 #include <climits>
 
@@ -179,14 +180,20 @@ frmDimErgebnis::frmDimErgebnis(Projekt& p, Dialoge& d, FensterLage& lage,
     connect(cmdOk, &QPushButton::clicked, this, &QWidget::close);
     exitKnopf(QStringLiteral("X"));
 
+    // As wide as the longest line, as high as the lines (6 to 24 of them).
     std::size_t zeichen = 60;
     for (const std::string& z : zeilen) zeichen = std::max(zeichen, zeichenAnzahl(z));
     const int breite = listenBreite(lstErgebnis, static_cast<int>(zeichen) + 1);
+    const int zeilenZahl = std::clamp(static_cast<int>(zeilen.size()), 6, 24);
+    const int hoehe = QFontMetrics(mono).lineSpacing() * zeilenZahl +
+                      2 * lstErgebnis->frameWidth() +
+                      lstErgebnis->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4;
     const int rand = px(kLinks);
     lblKopf->setGeometry(rand, px(120), breite, px(480));
-    lstErgebnis->setGeometry(rand, px(660), breite, px(4800));
-    cmdOk->setGeometry(rand, px(5580), px(1200), px(375));
-    setFixedSize(breite + 2 * rand, px(6120));
+    lstErgebnis->setGeometry(rand, px(660), breite, hoehe);
+    const int unten = px(660) + hoehe + px(180);
+    cmdOk->setGeometry(rand, unten, px(1200), px(375));
+    setFixedSize(breite + 2 * rand, unten + px(375 + 180));
 }
 
 void frmDimErgebnis::exec() {
