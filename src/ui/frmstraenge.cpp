@@ -10,7 +10,10 @@
 
 #include "basis/anzeige.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
+#include "calc/grenzen.hpp"
 #include "model/strangliste.hpp"
+#include "ui/frmdimensionieren.hpp"
 
 namespace vornak {
 
@@ -55,6 +58,9 @@ frmStraenge::frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* elt
     connect(cmdDelete, &QPushButton::clicked, this, &frmStraenge::loeschen);
     connect(cmdCopy, &QPushButton::clicked, this, &frmStraenge::kopieren);
     connect(cmdInsert, &QPushButton::clicked, this, &frmStraenge::einfuegen);
+    cmdDimensionieren = new QPushButton(QStringLiteral("&Dimensionieren..."), this);
+    cmdDimensionieren->setObjectName(QStringLiteral("cmdDimensionieren"));
+    connect(cmdDimensionieren, &QPushButton::clicked, this, &frmStraenge::dimensionieren);
 
     lblMeld = meldungsZeile("lblMeld");
     hilfeZeileUndExit(QStringLiteral("&X"));
@@ -68,6 +74,8 @@ frmStraenge::frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* elt
     cmdDelete->setGeometry(px(kRand), 0, knopfBreite, px(375));
     cmdCopy->setGeometry(px(kRand) + knopfBreite + px(120), 0, knopfBreite, px(375));
     cmdInsert->setGeometry(px(kRand) + 2 * (knopfBreite + px(120)), 0, knopfBreite, px(375));
+    cmdDimensionieren->setGeometry(px(kRand) + 3 * (knopfBreite + px(120)), 0, knopfBreite,
+                                   px(375));
     lb1->setGeometry(width() - px(900), 0, px(780), px(600));
     lblTabko->setGeometry(px(kRand) + textEinzug(lstRaeume), px(kKopfOben), breite, px(240));
     lstRaeume->setGeometry(px(kRand), px(kListeOben), breite, px(1000));
@@ -81,7 +89,8 @@ void frmStraenge::anordnen() {
     const int h = hoeheTwips();
     if (h < kMindestHoehe) return;
     lstRaeume->resize(lstRaeume->width(), px(h - 2850));
-    for (QPushButton* b : {cmdDelete, cmdCopy, cmdInsert}) b->move(b->x(), px(h - 2040));
+    for (QPushButton* b : {cmdDelete, cmdCopy, cmdInsert, cmdDimensionieren})
+        b->move(b->x(), px(h - 2040));
     const int unten = meldungenAnordnen(lblMeld, nullptr, px(kRand), width() - 2 * px(kRand),
                                         px(h - 1560), px(480));
     hilfeZeileSetzen(px(h - 1080), unten);
@@ -199,6 +208,28 @@ void frmStraenge::kopieren() {
     aenderungMelden();
     berechnen(2);
     listeAufbauen();
+}
+
+void frmStraenge::dimensionieren() {
+    const QString titel = QStringLiteral("Dimensionieren");
+    Auslegungsgrenzen grenzen;
+    const GrenzenMeldung m = grenzenLesen(grenzenOrdner(p_.ProgPfad), grenzen);
+    if (!m.ok) nachricht(qs(m.text), titel);
+    std::optional<Dimensionierung> auftrag;
+    {
+        frmDimensionieren f(p_, d_, dimLage_, markierterStrang(), grenzen, this);
+        auftrag = f.exec();
+    }
+    if (!auftrag) return;
+    const DimensionierErgebnis e = netzDimensionieren(p_, *auftrag);
+    // All new sizes are one step of the history (sizing marked the project).
+    if (!e.geaendert.empty()) aenderungMelden();
+    // Strands that refer to a strand with a higher number see its new results
+    // in the second pass, as after inserting a strand.
+    berechnen(2);
+    listeAufbauen();
+    frmDimErgebnis liste(p_, d_, ergebnisLage_, e, this);
+    liste.exec();
 }
 
 void frmStraenge::doppelklick() {

@@ -23,6 +23,9 @@ class frmStraenge : public EbenenFenster {
     void einfuegen() override;
     void kopieren();
     void loeschen() override;
+    // "Dimensionieren...": sizes the marked strand or the network as one step,
+    // calculates the network and lists what changed.
+    void dimensionieren();
 
     // The strand number of the selected line; 0 when no line is selected.
     int markierterStrang() const;
@@ -33,6 +36,7 @@ class frmStraenge : public EbenenFenster {
     QPushButton* cmdDelete = nullptr;
     QPushButton* cmdCopy = nullptr;
     QPushButton* cmdInsert = nullptr;
+    QPushButton* cmdDimensionieren = nullptr;
     QLabel* lblMeld = nullptr;
 
   signals:
@@ -48,6 +52,9 @@ class frmStraenge : public EbenenFenster {
     void berechnen(int laeufe);
     void listeAufbauen();
     void doppelklick();
+
+    FensterLage dimLage_;      // the places of the sizing window and of its
+    FensterLage ergebnisLage_; // list while the overview is open
 };
 
 } // namespace vornak

@@ -16,13 +16,19 @@
 
 #include "basis/anzeige.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
+#include "calc/grenzen.hpp"
 #include "calc/stufenwirkung.hpp"
+#include "calc/waermelast.hpp"
+#include "files/stoffwertdatei.hpp"
 #include "model/formatnum.hpp"
 #include "model/text.hpp"
 #include "model/wahlliste.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/resist.hpp"
+#include "ui/frmgroesse.hpp"
 #include "ui/frmmulti.hpp"
+#include "ui/frmwaermelast.hpp"
 
 namespace vornak {
 
@@ -144,6 +150,12 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
     txtVpin = kasten("txtVpin", Art::Volumen);
     lbMpVp = text("lbMpVp", QString());
     lblMpVp = wert("lblMpVp");
+    // The two windows beside the flow and the size; the keys are F2 and F3 in
+    // the boxes, so the buttons take no focus from them.
+    cmdQ = knopf(this, "cmdQ", QStringLiteral("Q..."));
+    cmdQ->setFocusPolicy(Qt::NoFocus);
+    cmdQ->setToolTip(QStringLiteral("Durchfluss aus Wärmeleistung (F2 in m' oder V')"));
+    connect(cmdQ, &QPushButton::clicked, this, &frmTeilstr::durchflussAusLeistung);
 
     // Cross-section, length, roughness and the friction results.
     lblRK = text("lblRK", QStringLiteral("Rohr/Kanal"));
@@ -168,6 +180,10 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
     txtAka = kasten("txtAka", Art::Flaeche);
     lblUka = text("lblUka", QStringLiteral("U [m]"));
     txtUka = kasten("txtUka", Art::Umfang);
+    cmdDim = knopf(this, "cmdDim", QStringLiteral("Dim..."));
+    cmdDim->setFocusPolicy(Qt::NoFocus);
+    cmdDim->setToolTip(QStringLiteral("Grösse vorschlagen (F3 in D, a oder b)"));
+    connect(cmdDim, &QPushButton::clicked, this, &frmTeilstr::groesseVorschlagen);
     lbDh = text("lbDh", QStringLiteral("Dh [m]"));
     lblDh = wert("lblDh");
     lbAa = text("lbAa", QStringLiteral("A [m2]"));
@@ -285,6 +301,7 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
     setze(txtVpin, 3360, 960, 1200, kZeile);
     setze(lbMpVp, 4800, 990, 1020, kText);
     setze(lblMpVp, 5820, 990, kWertBreite, kText);
+    setze(cmdQ, 7020, 960, 780, kZeile);
     linie(1380, kSymLinks - 120);
 
     // Geometry band: inputs left, results in two columns, dpl right.
@@ -307,6 +324,7 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
     eingabe(lblA2, txtA2, 2940);
     eingabe(lblAka, txtAka, 2580);
     eingabe(lblUka, txtUka, 2940);
+    setze(cmdDim, 2340, 2580, 780, kZeile);
     ergebnis(lbDh, lblDh, kSpalte1, 1500);
     ergebnis(lbAa, lblAa, kSpalte1, 1860);
     ergebnis(lbVv, lblVv, kSpalte1, 2220);
@@ -615,6 +633,7 @@ void frmTeilstr::geometrieZeigen(int rk) {
     for (QWidget* w : {static_cast<QWidget*>(lblA1), static_cast<QWidget*>(txtA1),
                        static_cast<QWidget*>(lblA2), static_cast<QWidget*>(txtA2)})
         w->setVisible(rk == 1);
+    cmdDim->setVisible(rk == 0 || rk == 1); // a general form has no series
     for (QWidget* w : {static_cast<QWidget*>(lblAka), static_cast<QWidget*>(txtAka),
                        static_cast<QWidget*>(lblUka), static_cast<QWidget*>(txtUka)})
         w->setVisible(rk == 2);
@@ -894,6 +913,13 @@ bool frmTeilstr::tasteVorab(QWidget* ziel, QKeyEvent* e) {
     if (e->modifiers() == Qt::NoModifier) {
         if (e->key() == Qt::Key_F2) {
             if (auto* k = qobject_cast<QLineEdit*>(ziel); k && waehlen(k)) return true;
+        } else if (e->key() == Qt::Key_F3) {
+            const Kasten* k = kastenVon(ziel);
+            if (k &&
+                (k->art == Art::Durchmesser || k->art == Art::SeiteA || k->art == Art::SeiteB)) {
+                groesseVorschlagen();
+                return true;
+            }
         } else if (e->key() == Qt::Key_F6 && ziel == txtTsbez) {
             einfuegen();
             return true;
@@ -920,6 +946,10 @@ bool frmTeilstr::waehlen(QLineEdit* kasten) {
     const char dez = dezimalZeichen();
     const Art art = k->art;
     const auto i = static_cast<std::size_t>(k->i);
+    if (art == Art::Masse || art == Art::Volumen) {
+        durchflussAusLeistung();
+        return true;
+    }
     if (art == Art::Rauigkeit) {
         if (liste("Rau")) {
             t->Ks = rauAusZeile(p_.Wahl, dez);
@@ -960,6 +990,57 @@ bool frmTeilstr::waehlen(QLineEdit* kasten) {
     }
     p_.Wahl.clear();
     return true;
+}
+
+void frmTeilstr::modalZeigen(const std::function<void()>& zeigen) {
+    waehlerOffen_ = true;
+    zeigen();
+    waehlerOffen_ = false;
+    // Back in this window, with the focus in the box that asked.
+    activateWindow();
+}
+
+void frmTeilstr::durchflussAusLeistung() {
+    if (!zeile()) return;
+    // The table is read when it is needed; without it c_p can still be typed.
+    Stoffwerte stoffe;
+    const DateiMeldung m = StoffwerteLesen(stoffe, p_.ProgPfad);
+    std::optional<WaermelastErgebnis> e;
+    modalZeigen([&] {
+        frmWaermelast f(p_, d_, waermeLage_, stoffe, m.ok ? std::string() : m.text, this);
+        e = f.exec();
+    });
+    Teilstrecke* t = zeile();
+    if (!e || !t) return;
+    const bool imFluss = focusWidget() == txtMpin || focusWidget() == txtVpin;
+    stromEintragen(*t, e->masse, e->eintrag);
+    berechnen();
+    aenderungPruefen();
+    auffrischen();
+    // The box that asked may be locked now: the one with the flow takes the focus.
+    if (imFluss) (e->masse ? txtMpin : txtVpin)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTeilstr::groesseVorschlagen() {
+    Teilstrecke* t = zeile();
+    if (!t || !inRange(t->RK, 0, 1)) return;
+    Auslegungsgrenzen grenzen;
+    const GrenzenMeldung m = grenzenLesen(grenzenOrdner(p_.ProgPfad), grenzen);
+    if (!m.ok) nachricht(qs(m.text), QStringLiteral("Grösse vorschlagen"));
+    // The proposal starts from what the boxes hold now.
+    berechnen();
+    std::optional<Groesse> g;
+    modalZeigen([&] {
+        frmGroesse f(p_, d_, groesseLage_, p_.Sb, nb_, grenzen, this);
+        g = f.exec();
+    });
+    t = zeile();
+    if (!g || !t) return;
+    vornak::groesseSetzen(*t, *g);
+    rauigkeitVorgeben(*t, p_.Grd);
+    berechnen();
+    aenderungPruefen();
+    auffrischen();
 }
 
 void frmTeilstr::einfuegen() {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -49,6 +50,11 @@ class frmTeilstr : public EbenenFenster {
 
     // F2 in the box `kasten`; false when the box has no chooser.
     bool waehlen(QLineEdit* kasten);
+    // F2 in m' or V' ("Q..."): the flow from a heat load or an air change.
+    void durchflussAusLeistung();
+    // F3 in D, a or b ("Dim..."): the smallest size of a series within the
+    // design limits.
+    void groesseVorschlagen();
 
     QLabel* lblS = nullptr;
     QLineEdit* txtS = nullptr;
@@ -75,6 +81,7 @@ class frmTeilstr : public EbenenFenster {
     QLineEdit* txtVpin = nullptr;
     QLabel* lbMpVp = nullptr;
     QLabel* lblMpVp = nullptr;
+    QPushButton* cmdQ = nullptr;
 
     QLabel* lblRK = nullptr;
     QComboBox* cboRK = nullptr;
@@ -92,6 +99,7 @@ class frmTeilstr : public EbenenFenster {
     QLineEdit* txtAka = nullptr;
     QLabel* lblUka = nullptr;
     QLineEdit* txtUka = nullptr;
+    QPushButton* cmdDim = nullptr;
     QLabel *lbDh = nullptr, *lblDh = nullptr, *lbAa = nullptr, *lblAa = nullptr;
     QLabel *lbVv = nullptr, *lblVv = nullptr, *lbPd = nullptr, *lblPd = nullptr;
     QLabel *lbRe = nullptr, *lblRe = nullptr, *lblFlow = nullptr;
@@ -198,12 +206,17 @@ class frmTeilstr : public EbenenFenster {
     void abschnitt(int richtung);
     void strang(int richtung);
     bool liste(const char* schluessel);
+    // Shows a modal window of the editor (`zeigen` runs it) as the chooser
+    // list is shown: coming back is no new activation.
+    void modalZeigen(const std::function<void()>& zeigen);
     void kastenSetzen(QLineEdit* k, float v);
     void kastenSetzen(QLineEdit* k, int v);
     static void feldFarbe(QLineEdit* t, const QColor& c);
     static void hintergrund(QLabel* l, bool orange);
 
     FensterLage& multiLage_;
+    FensterLage waermeLage_;  // the places of the heat-load and the
+    FensterLage groesseLage_; // proposal windows while the editor is open
     std::vector<Kasten> kaesten_;
     int nb_ = 0;
     Fingerabdruck basis_;

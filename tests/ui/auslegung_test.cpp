@@ -1,12 +1,15 @@
 // The windows of sizing and of the flow from a heat load, on the heating
 // example: what they start with, what they compute as the user types, and
-// what they answer.
+// what they answer; and how the section editor and the strand overview open
+// them and take their answers.
 #include <QComboBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTest>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 #include "basis/anzeige.hpp"
@@ -14,11 +17,16 @@
 #include "files/projektdatei.hpp"
 #include "files/startdateien.hpp"
 #include "files/stoffwertdatei.hpp"
+#include "model/formatnum.hpp"
+#include "model/verlauf.hpp"
 #include "skriptdialoge.hpp"
+#include "strangbeispiel.hpp"
 #include "teilstrhilfe.hpp"
 #include "ui/eingabefeld.hpp"
 #include "ui/frmdimensionieren.hpp"
 #include "ui/frmgroesse.hpp"
+#include "ui/frmstraenge.hpp"
+#include "ui/frmteilstr.hpp"
 #include "ui/frmwaermelast.hpp"
 
 using namespace vornak;
@@ -26,6 +34,31 @@ using namespace vornak;
 namespace {
 
 const std::string kDaten = std::string(VORNAK_SOURCE_DIR) + "/data";
+
+void tippen(QLineEdit* t, const QString& text) {
+    t->selectAll();
+    QTest::keyClicks(t, text);
+}
+
+// Works every modal window that opens while `oeffnen` runs, each once, in the
+// order they open; returns how many there were.
+int modaleFenster(const std::function<void(QWidget*)>& handeln,
+                  const std::function<void()>& oeffnen) {
+    int anzahl = 0;
+    QPointer<QWidget> zuletzt;
+    QTimer suche; // stops with this scope, so it never outlives the test
+    suche.setInterval(10);
+    QObject::connect(&suche, &QTimer::timeout, [&] {
+        QWidget* w = QApplication::activeModalWidget();
+        if (!w || w == zuletzt || !w->isVisible()) return;
+        zuletzt = w;
+        ++anzahl;
+        handeln(w);
+    });
+    suche.start();
+    oeffnen();
+    return anzahl;
+}
 
 class AuslegungTest : public ::testing::Test {
   protected:
@@ -43,11 +76,6 @@ class AuslegungTest : public ::testing::Test {
                         .ok);
         EXPECT_TRUE(StoffwerteLesen(stoffe, kDaten).ok);
         NetzBerechnen(*p);
-    }
-
-    static void tippen(QLineEdit* t, const QString& text) {
-        t->selectAll();
-        QTest::keyClicks(t, text);
     }
 };
 
@@ -180,6 +208,257 @@ TEST_F(AuslegungTest, SizingJobFromTheWindow) {
     frmDimErgebnis liste(*p, d, lage, e);
     EXPECT_EQ(liste.lstErgebnis->count(), static_cast<int>(dimensionierListe(e, ',').size()));
     EXPECT_TRUE(liste.lblKopf->text().startsWith(QString::number(e.geaendert.size())));
+}
+
+// ---- The section editor ----------------------------------------------------
+
+class EditorTest : public AuslegungTest {
+  protected:
+    FensterLage multiLage;
+
+    EditorTest() {
+        // The table of heat capacities and the limits come from the program's folder.
+        p->ProgPfad = kDaten;
+        p->Sb = 1;
+        p->NbStart = 1;
+        p->Geaendert = kFalse;
+    }
+    Teilstrecke& t() { return p->T(1, 1); }
+};
+
+TEST_F(EditorTest, F2InTheFlowBoxWritesTheFlowFromAHeatLoadInTheProjectsTimeUnit) {
+    // 10 kW at 20 K in water of 70 C (c_p 4.1881): 0.119386 kg/s. Beyond the
+    // table (110 C) the last row's c_p 4.2106 counts and the window says so.
+    struct Fall {
+        int tim;
+        const char* t;
+        double mp; // kg/s
+        bool warnung;
+    };
+    for (const Fall& fall : {Fall{1, "70", 10000 / (4.1881 * 20) / 1000, false},
+                             Fall{0, "70", 10000 / (4.1881 * 20) / 1000, false},
+                             Fall{1, "110", 10000 / (4.2106 * 20) / 1000, true}}) {
+        SCOPED_TRACE(std::string(fall.t) + " C, Tim " + std::to_string(fall.tim));
+        p->Grd.Tim = static_cast<Int>(fall.tim);
+        p->Grd.TimTxt = fall.tim == 1 ? "h" : "s";
+        t().Mpin = 0;
+        t().Vpin = 0.5f; // a volume flow is replaced by the mass flow
+        p->Geaendert = kFalse;
+        frmTeilstr f(*p, d, lage, multiLage);
+        test::zeigen(f);
+        QString warnung;
+        const int fenster = modaleFenster(
+            [&](QWidget* w) {
+                auto* q = qobject_cast<frmWaermelast*>(w);
+                ASSERT_NE(q, nullptr);
+                tippen(q->txtT, QString::fromLatin1(fall.t));
+                tippen(q->txtQ, QStringLiteral("10000"));
+                tippen(q->txtDT, QStringLiteral("20"));
+                warnung = q->lblWarnung->text();
+                q->cmdUebernehmen->click();
+            },
+            [&] {
+                f.txtVpin->setFocus(Qt::TabFocusReason);
+                QTest::keyClick(f.txtVpin, Qt::Key_F2);
+            });
+        EXPECT_EQ(fenster, 1);
+        EXPECT_EQ(warnung.isEmpty(), !fall.warnung) << warnung.toStdString();
+        const double faktor = fall.tim == 1 ? 3600 : 1;
+        EXPECT_NEAR(t().Mpin, fall.mp * faktor, 1e-5 * fall.mp * faktor);
+        EXPECT_EQ(t().Vpin, 0);
+        EXPECT_NEAR(t().Mp, fall.mp, 1e-6); // the section calculated with it
+        EXPECT_EQ(f.txtMpin->text(), QString::fromStdString(kastenText(t().Mpin, ',')));
+        EXPECT_TRUE(f.txtMpin->isEnabled());
+        EXPECT_EQ(p->Geaendert, kTrue);
+        // The box that holds the flow now has the focus.
+        EXPECT_TRUE(QTest::qWaitForWindowActive(&f));
+        EXPECT_TRUE(f.txtMpin->hasFocus());
+    }
+}
+
+TEST_F(EditorTest, QButtonOpensTheSameWindowAndEscChangesNothing) {
+    frmTeilstr f(*p, d, lage, multiLage);
+    test::zeigen(f);
+    const Teilstrecke vorher = t();
+    const int fenster = modaleFenster(
+        [](QWidget* w) {
+            ASSERT_NE(qobject_cast<frmWaermelast*>(w), nullptr);
+            QTest::keyClick(w, Qt::Key_Escape);
+        },
+        [&] { f.cmdQ->click(); });
+    EXPECT_EQ(fenster, 1);
+    EXPECT_EQ(t().Mpin, vorher.Mpin);
+    EXPECT_EQ(t().Vpin, vorher.Vpin);
+    EXPECT_EQ(p->Geaendert, kFalse);
+}
+
+TEST_F(EditorTest, ProposalWritesTheSizeAndTheSectionShowsItsRAndV) {
+    t().Dia = 0; // entered without a size
+    frmTeilstr f(*p, d, lage, multiLage);
+    test::zeigen(f);
+    ASSERT_EQ(t().RK, 0);
+    EXPECT_TRUE(f.cmdDim->isVisible());
+    Groesse genommen;
+    Vorschlag vorschlag;
+    const int fenster = modaleFenster(
+        [&](QWidget* w) {
+            auto* g = qobject_cast<frmGroesse*>(w);
+            ASSERT_NE(g, nullptr);
+            tippen(g->felder.txtRmax, QStringLiteral("20"));
+            ASSERT_EQ(g->vorschlag().ergebnis, Vorschlag::Ergebnis::Groesse);
+            vorschlag = g->vorschlag();
+            genommen = g->reihe()->groessen[static_cast<std::size_t>(vorschlag.index)];
+            g->cmdUebernehmen->click();
+        },
+        [&] {
+            f.txtDia->setFocus(Qt::TabFocusReason);
+            QTest::keyClick(f.txtDia, Qt::Key_F3);
+        });
+    ASSERT_EQ(fenster, 1);
+    // The size is in the section and its calculation shows what was proposed.
+    EXPECT_EQ(t().Dia, genommen.Dia);
+    EXPECT_EQ(t().Rr, vorschlag.Rr);
+    EXPECT_EQ(t().Vv, vorschlag.Vv);
+    EXPECT_LE(t().Rr, 20);
+    EXPECT_LE(t().Vv, 1);
+    EXPECT_EQ(f.txtDia->text(), QString::fromStdString(kastenText(genommen.Dia, ',')));
+    EXPECT_EQ(f.lblRr->text(), QString::fromStdString(formatNum(t().Rr, 8, 2, ',')));
+    EXPECT_EQ(f.lblVv->text(), QString::fromStdString(formatNum(t().Vv, 8, 3, ',')));
+    EXPECT_EQ(p->Geaendert, kTrue);
+
+    // The button, a rectangular duct with a fixed height: the form follows.
+    p->Geaendert = kFalse;
+    modaleFenster(
+        [&](QWidget* w) {
+            auto* g = qobject_cast<frmGroesse*>(w);
+            ASSERT_NE(g, nullptr);
+            g->cboReihe->setCurrentIndex(g->cboReihe->findText(QString::fromUtf8(kReiheRechteck)));
+            tippen(g->felder.txtHoehe, QStringLiteral("0,1"));
+            g->cmdUebernehmen->click();
+        },
+        [&] { f.cmdDim->click(); });
+    EXPECT_EQ(t().RK, 1);
+    EXPECT_EQ(t().A2, 0.1f);
+    EXPECT_EQ(f.cboRK->currentIndex(), 1);
+    EXPECT_TRUE(f.txtA1->isVisible());
+    EXPECT_EQ(f.txtA2->text(), QStringLiteral("0,1"));
+    EXPECT_EQ(p->Geaendert, kTrue);
+
+    // Esc takes nothing; a general form has no series to propose from.
+    p->Geaendert = kFalse;
+    const Real a1 = t().A1;
+    modaleFenster([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
+                  [&] {
+                      f.txtA1->setFocus(Qt::TabFocusReason);
+                      QTest::keyClick(f.txtA1, Qt::Key_F3);
+                  });
+    EXPECT_EQ(t().A1, a1);
+    EXPECT_EQ(p->Geaendert, kFalse);
+    f.cboRK->setCurrentIndex(2);
+    emit f.cboRK->activated(2);
+    EXPECT_FALSE(f.cmdDim->isVisible());
+}
+
+// ---- The strand overview ----------------------------------------------------
+
+TEST(AuslegungUebersicht, SizingIsOneStepThenTheNetworkCalculatesAndTheListShowsIt) {
+    test::DeutschesFormat format;
+    Projekt p;
+    ASSERT_TRUE(StartdateienLesen(p, kDaten).ok);
+    p.ProgPfad = kDaten;
+    p.Obco = "Neu";
+    // A new network with flows, lengths and points only: a main strand and a
+    // branch that refers to it.
+    test::wasser(p);
+    test::strang(p, 1, "Haupt", 3);
+    test::strang(p, 2, "Zweig", 2, 1, "P1", "P3", "Z", 180);
+    for (int S = 1; S <= 2; ++S)
+        for (int N = 1; N <= p.St(S).NTs; ++N) p.T(N, S).Dia = 0;
+    p.T(1, 1).Mpin = 540; // the branch's flow joins the main strand
+    // The branch is short and its valve takes up what the main strand loses more.
+    p.T(1, 2).Lang = p.T(2, 2).Lang = 1;
+    p.T(2, 1).Zeta[0] = 5;
+    p.T(2, 1).Anz[0] = 1;
+    p.T(1, 2).Sto = 3;
+    p.Geaendert = kFalse;
+    SkriptDialoge d;
+    SkriptWache wache{d};
+    FensterLage lage;
+    frmStraenge f(p, d, lage);
+    Verlauf verlauf;
+    verlauf.zuruecksetzen(p);
+    QObject::connect(&f, &FensterBasis::datenAenderung, [&] { verlauf.aufzeichnen(p); });
+    test::zeigen(f);
+    EXPECT_EQ(p.T(0, 0).Ok, kFalse); // without sizes it does not calculate
+
+    // The whole network, each section with its own series.
+    QStringList liste;
+    QString kopf;
+    auto listeLesen = [&](QWidget* w) {
+        auto* e = qobject_cast<frmDimErgebnis*>(w);
+        ASSERT_NE(e, nullptr);
+        liste = test::listenZeilen(e->lstErgebnis);
+        kopf = e->lblKopf->text();
+        e->cmdOk->click();
+    };
+    int fenster = modaleFenster(
+        [&](QWidget* w) {
+            if (auto* j = qobject_cast<frmDimensionieren*>(w)) {
+                EXPECT_FALSE(j->optStrang->isEnabled()); // no strand marked
+                EXPECT_TRUE(j->optNetz->isChecked());
+                j->cmdDimensionieren->click();
+                return;
+            }
+            listeLesen(w);
+        },
+        [&] { f.cmdDimensionieren->click(); });
+    EXPECT_EQ(fenster, 2);
+    EXPECT_EQ(verlauf.schritte(), 1u);
+    EXPECT_EQ(p.Geaendert, kTrue);
+    EXPECT_EQ(p.T(0, 0).Ok, kTrue) << f.lblMeld->text().toStdString();
+    EXPECT_EQ(f.lblMeld->text().trimmed(), QString());
+    for (int S = 1; S <= 2; ++S)
+        for (int N = 1; N <= p.St(S).NTs; ++N) {
+            SCOPED_TRACE(std::to_string(S) + "/" + std::to_string(N));
+            EXPECT_GT(p.T(N, S).Dia, 0);
+            EXPECT_LE(p.T(N, S).Rr, 120);
+            EXPECT_LE(p.T(N, S).Vv, 1);
+        }
+    EXPECT_TRUE(kopf.startsWith(QStringLiteral("5 Teilstrecken mit neuer Grösse, 0 ohne")))
+        << kopf.toStdString();
+    ASSERT_EQ(liste.size(), 6);
+    EXPECT_TRUE(liste[1].startsWith(QStringLiteral("  1   1  0   "))) << liste[1].toStdString();
+
+    // The branch marked, all its sections, a limit no size keeps: listed, unchanged.
+    test::zeileMarkieren(f.lstRaeume, 1);
+    const Real dia = p.T(1, 2).Dia;
+    fenster = modaleFenster(
+        [&](QWidget* w) {
+            if (auto* j = qobject_cast<frmDimensionieren*>(w)) {
+                EXPECT_TRUE(j->optStrang->isChecked());
+                j->optAlle->setChecked(true);
+                tippen(j->felder.txtRmax, QStringLiteral("0,001"));
+                j->cmdDimensionieren->click();
+                return;
+            }
+            listeLesen(w);
+        },
+        [&] { f.cmdDimensionieren->click(); });
+    EXPECT_EQ(fenster, 2);
+    EXPECT_EQ(verlauf.schritte(), 1u); // nothing changed, no step
+    EXPECT_EQ(p.T(1, 2).Dia, dia);
+    ASSERT_EQ(liste.size(), 3);
+    EXPECT_EQ(liste[0], QStringLiteral("  S   N  alt          ohne passende Grösse"));
+    EXPECT_TRUE(liste[1].startsWith(QStringLiteral("  2   1  "))) << liste[1].toStdString();
+    EXPECT_TRUE(kopf.startsWith(QStringLiteral("0 Teilstrecken mit neuer Grösse, 2 ohne")));
+
+    // Esc in the job window does nothing; undo takes every size back at once.
+    fenster = modaleFenster([](QWidget* w) { QTest::keyClick(w, Qt::Key_Escape); },
+                            [&] { f.cmdDimensionieren->click(); });
+    EXPECT_EQ(fenster, 1);
+    ASSERT_TRUE(verlauf.rueckgaengig(p));
+    for (int S = 1; S <= 2; ++S)
+        for (int N = 1; N <= p.St(S).NTs; ++N) EXPECT_EQ(p.T(N, S).Dia, 0);
 }
 
 } // namespace
