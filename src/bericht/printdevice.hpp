@@ -12,6 +12,7 @@
 #pragma once
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <string>
@@ -40,10 +41,24 @@ inline std::string zahlZiffern(double v, int stellen) {
     return s;
 }
 
+// The digits of a single value: the shortest text that gives the value back
+// (as the project file writes it, so .0009858 stays .0009858), or its 7-digit
+// rounding where that text would need more than 7 significant digits.
+inline std::string zahlZiffern(float v) {
+    if (std::isnan(v) || std::isinf(v)) return zahlZiffern(double(v), 7);
+    v = std::fabs(v);
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, v, std::chars_format::scientific);
+    int ziffern = 0;
+    for (const char* c = buf; c < r.ptr && *c != 'e'; ++c)
+        if (*c >= '0' && *c <= '9') ++ziffern;
+    return ziffern <= 7 ? zahlText(v) : zahlZiffern(double(v), 7);
+}
+
 // A number item as printed: a blank (or "-" when negative), the digits, a blank.
 // Single values carry up to 7 significant digits, double values up to 15.
 inline std::string zahlPosten(float v) {
-    return std::string(v < 0 ? "-" : " ") + zahlZiffern(v, 7) + " ";
+    return std::string(v < 0 ? "-" : " ") + zahlZiffern(v) + " ";
 }
 inline std::string zahlPosten(double v) {
     return std::string(v < 0 ? "-" : " ") + zahlZiffern(v, 15) + " ";

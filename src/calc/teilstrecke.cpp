@@ -107,6 +107,18 @@ void Teilrechnung::hydraulik() {
     }
     // Diameter and cross-section by the form; at least one path.
     if (!geometrie()) return;
+    // A length or a count of fittings below 0 would give a negative pressure
+    // drop that passes for a result: stop as for a side length below 0.
+    if (t_.Lang < 0) {
+        fehler(texte::kLaenge);
+        return;
+    }
+    for (int i = 0; i < kZetaSlots; ++i) {
+        if (t_.Anz[i] < 0) {
+            fehler(texte::kAnzahl);
+            return;
+        }
+    }
     if (t_.Par < 1) t_.Par = 1;
     // Velocity in one of the parallel paths, dynamic pressure, Reynolds number.
     t_.Vv = t_.Aa > 0 ? real(d(t_.Vp) / d(t_.Aa) / t_.Par) : 0.0f;

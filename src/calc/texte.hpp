@@ -11,6 +11,8 @@ namespace vornak::texte {
 inline constexpr const char* kGrundlagenInkorrekt = " Grundlagen inkorrekt";
 inline constexpr const char* kDurchfluss = " unzulässiger Durchfluss  ";
 inline constexpr const char* kSeitenlaenge = " unzulässige Seitenlänge  ";
+inline constexpr const char* kLaenge = " unzulässige Länge  ";
+inline constexpr const char* kAnzahl = " unzulässige Anzahl  ";
 inline constexpr const char* kUmfang = " unzulässiger Umfang  ";
 inline constexpr const char* kFlaeche = " unzulässige Fläche  ";
 inline constexpr const char* kHydrDurchmesser = " unzulässiger hydraulischer Durchmesser  ";

@@ -3,11 +3,15 @@
 #include "calc/berechnung.hpp"
 #include "calc/dimensionierung.hpp"
 #include "calc/grenzen.hpp"
+#include "calc/kreise.hpp"
+#include "calc/simulation.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "cli/ausgaben.hpp"
 #include "files/csvexport.hpp"
 #include "files/dateizugriff.hpp"
+#include "files/epanetdatei.hpp"
 #include "files/projektdatei.hpp"
+#include "files/simulationsdatei.hpp"
 #include "files/startdateien.hpp"
 #include "model/projekt.hpp"
 #include "model/text.hpp"
@@ -44,6 +48,8 @@ constexpr const char* kAufruf =
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
+    "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
+    "                 [--pumpe konstant|proportional|kennlinie] [--geschlossen S,S,...]\n"
     "       vornak --help | --version\n";
 
 constexpr const char* kHilfe =
@@ -54,6 +60,8 @@ constexpr const char* kHilfe =
     "                 [--voreinstellungen]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
+    "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
+    "                 [--pumpe konstant|proportional|kennlinie] [--geschlossen S,S,...]\n"
     "       vornak --help | --version\n"
     "\n"
     "Ohne Fenster:\n"
@@ -102,6 +110,19 @@ constexpr const char* kHilfe =
     "  --rmax PA_M    Grenze des Druckgefälles R in Pa/m (Vorgabe: Auslegungsgrenzen)\n"
     "  --vmax M_S     Grenze der Geschwindigkeit v in m/s (Vorgabe: Auslegungsgrenzen)\n"
     "  --alle         dimensioniert auch die Teilstrecken, die schon eine Grösse haben\n"
+    "  --simulation DATEI\n"
+    "                 simuliert das berechnete Netz mit den gewählten Voreinstellungen\n"
+    "                 und der Pumpe jedes Kreises: Auslegung, je Endstrang \"nur Strang\n"
+    "                 S offen\", mit --geschlossen \"Auswahl geschlossen\"; schreibt je\n"
+    "                 Fall die Durchflüsse, Abweichungen, dpk, Hinweise und empfohlenen\n"
+    "                 Differenzdruckregler als JSON (UTF-8, Durchflüsse je Stunde)\n"
+    "  --epanet DATEI schreibt das Netz als EPANET-Eingabedatei (.inp)\n"
+    "  --pumpe ART    Pumpe der Simulation: konstant (Vorgabe), proportional (fällt\n"
+    "                 linear auf die halbe Förderhöhe bei Nulldurchfluss) oder kennlinie\n"
+    "                 (feste Drehzahl durch den Auslegungspunkt); EPANET kennt nur\n"
+    "                 konstant und kennlinie\n"
+    "  --geschlossen S,S,...\n"
+    "                 Stränge, deren Stellorgane geschlossen sind\n"
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
@@ -184,6 +205,51 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
             if (zeichner == nullptr || !zeichner->berichtPdf(p, o, bytes, grund)) {
                 meldung = speicherFehler(auftrag.bericht, zeichner ? grund : kOhneFenster);
                 return kStatusAufrufFehler;
+            }
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    // The simulation's pump model; the command line has checked the name.
+    PumpenArt pumpe = PumpenArt::Konstant;
+    if (!auftrag.pumpe.empty()) pumpenArtLesen(auftrag.pumpe, pumpe);
+    if (!auftrag.simulation.empty()) {
+        BatchAusgabe a{"--simulation", "Simulation", auftrag.simulation, {}, {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
+            if (p.T(0, 0).Ok != kTrue) {
+                meldung = "Keine Simulation: Das Netz ist nicht korrekt berechnet.";
+                return kStatusNetzFehler;
+            }
+            SimVorgaben v;
+            v.pumpe = pumpe;
+            v.geschlossen = auftrag.geschlossen;
+            // The noise limit of the user's design limits (a faulty file: the
+            // defaults for what it lacks); ProgPfad is the program's folder.
+            Auslegungsgrenzen g;
+            grenzenLesen(grenzenOrdner(p.ProgPfad), g);
+            v.geraeuschGrenze = g.fuer(projektMedium(p)).dpGeraeusch;
+            const SimErgebnis e = simulieren(p, v);
+            if (!e.fehler.empty()) {
+                meldung = "Keine Simulation: " + e.fehler;
+                return kStatusNetzFehler;
+            }
+            bytes = simulationJson(e);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.epanet.empty()) {
+        BatchAusgabe a{"--epanet", "EPANET-Datei", auftrag.epanet, {}, {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
+            if (p.T(0, 0).Ok != kTrue) {
+                meldung = "Keine EPANET-Datei: Das Netz ist nicht korrekt berechnet.";
+                return kStatusNetzFehler;
+            }
+            std::string grund;
+            if (!epanetText(p, simNetzBauen(p, kreiseFinden(p), false), pumpe, auftrag.geschlossen,
+                            bytes, grund)) {
+                meldung = "Keine EPANET-Datei: " + grund;
+                return kStatusNetzFehler;
             }
             return kStatusNetzOk;
         };
@@ -337,6 +403,7 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatVoreinstellungen = false;
     bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
          hatAlle = false;
+    bool hatSimulation = false, hatEpanet = false, hatPumpe = false, hatGeschlossen = false;
     for (std::size_t i = 0; i < argumente.size(); ++i) {
         const std::string& a = argumente[i];
         auto wert = [&](bool& schon, std::string& ziel, const char* was) {
@@ -430,6 +497,37 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             if (!grenze(hatVmax, auftrag.vmax)) return false;
         } else if (a == "--alle") {
             if (!schalter(hatAlle, auftrag.alle)) return false;
+        } else if (a == "--simulation") {
+            if (!wert(hatSimulation, auftrag.simulation, "einen Dateinamen")) return false;
+        } else if (a == "--epanet") {
+            if (!wert(hatEpanet, auftrag.epanet, "einen Dateinamen")) return false;
+        } else if (a == "--pumpe") {
+            if (!wert(hatPumpe, auftrag.pumpe, "ein Pumpenmodell")) return false;
+            PumpenArt art = PumpenArt::Konstant;
+            if (!pumpenArtLesen(auftrag.pumpe, art)) {
+                fehler = "--pumpe braucht konstant, proportional oder kennlinie, nicht \"" +
+                         auftrag.pumpe + "\"";
+                return false;
+            }
+        } else if (a == "--geschlossen") {
+            std::string liste;
+            if (!wert(hatGeschlossen, liste, "Strangnummern")) return false;
+            // S,S,... each 1..120
+            std::size_t anfang = 0;
+            for (;;) {
+                const std::size_t komma = liste.find(',', anfang);
+                const std::string n = liste.substr(anfang, komma - anfang);
+                int S = 0;
+                if (!ganzeZahlLesen(n, 1, kMaxS, S)) {
+                    fehler = "--geschlossen braucht Strangnummern von 1 bis 120, durch Kommas "
+                             "getrennt, nicht \"" +
+                             liste + "\"";
+                    return false;
+                }
+                auftrag.geschlossen.push_back(S);
+                if (komma == std::string::npos) break;
+                anfang = komma + 1;
+            }
         } else if (a == "--help" || a == "--version") {
             fehler = a + " steht allein";
             return false;
@@ -459,6 +557,17 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             fehler = std::string(name) + " gilt nur mit --dimensionieren";
             return false;
         }
+    }
+    for (const auto& [hat, name] :
+         {std::pair{hatPumpe, "--pumpe"}, std::pair{hatGeschlossen, "--geschlossen"}}) {
+        if (hat && !hatSimulation && !hatEpanet) {
+            fehler = std::string(name) + " gilt nur mit --simulation oder --epanet";
+            return false;
+        }
+    }
+    if (hatEpanet && auftrag.pumpe == "proportional") {
+        fehler = "EPANET kennt keine Pumpe mit Proportionaldruck: --pumpe konstant oder kennlinie";
+        return false;
     }
     if (hatKomma && !hatCsv) {
         fehler = "--csv-komma gilt nur mit --csv";

@@ -44,8 +44,17 @@ struct BatchAuftrag {
     int von = 0;                   // --from, first strand of the report (0: not given)
     int bis = 0;                   // --to, last strand of the report (0: not given)
     bool voreinstellungen = false; // --voreinstellungen: the report's appendix of preset steps
-    std::string grafik;            // --grafik, the network diagram as a file (empty: none)
-    float zoom = 1.4f;             // --zoom of the diagram
+
+    // The network simulation: its load cases as JSON (--simulation) and the
+    // network as an EPANET input file (--epanet), with the pump model
+    // (--pumpe, "konstant" when not given) and the strands the user closes
+    // (--geschlossen S,S,...).
+    std::string simulation;
+    std::string epanet;
+    std::string pumpe;
+    std::vector<int> geschlossen;
+    std::string grafik; // --grafik, the network diagram as a file (empty: none)
+    float zoom = 1.4f;  // --zoom of the diagram
     // True when an output needs drawing, that is the part of the program with
     // the windows: the report as PDF, the diagram.
     bool zeichnen() const;

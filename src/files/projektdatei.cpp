@@ -4,6 +4,7 @@
 #include "files/textdatei.hpp"
 #include "model/text.hpp"
 
+#include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <filesystem>
@@ -375,11 +376,25 @@ DateiMeldung ProjektSpeichern(Projekt& p, const std::string& pfad) {
     return ProjektSpeichern(p, pfad, zeitText(t, "%d.%m.%Y"), zeitText(t, "%H:%M"));
 }
 
+namespace {
+
+// A read that failed: what was read stays, but it is no correct network and
+// must not be saved over the file it came from.
+DateiMeldung lesenGescheitert(Projekt& p, const std::string& pfad, const std::string& grund,
+                              long gelesenBis) {
+    DateiMeldung m{false, "Fehler beim Öffnen von " + pfad + ": " + grund, gelesenBis};
+    p.T(0, 0).Ok = kFalse;
+    p.SpeicherPfad.clear();
+    return m;
+}
+
+} // namespace
+
 DateiMeldung ProjektLesenAusBytes(Projekt& p, const std::string& pfad, const std::string& bytes) {
     ZeilenLeser L(bytes);
     double version = 0;
     auto fehler = [&]() -> DateiMeldung {
-        return {false, "Fehler beim Öffnen von " + pfad + ": " + L.fehler()};
+        return lesenGescheitert(p, pfad, L.fehler(), std::max(0L, L.fehlerZeile() - 1));
     };
     std::string erste;
     if (!L.zeile(erste)) return fehler();
@@ -450,8 +465,7 @@ DateiMeldung ProjektLesen(Projekt& p, const std::string& pfad) {
     p.LesePfad = pfad;
     std::string bytes;
     std::string fehler;
-    if (!dateiLesen(pfad, bytes, fehler))
-        return {false, "Fehler beim Öffnen von " + pfad + ": " + fehler};
+    if (!dateiLesen(pfad, bytes, fehler)) return lesenGescheitert(p, pfad, fehler, 0);
     return ProjektLesenAusBytes(p, pfad, bytes);
 }
 

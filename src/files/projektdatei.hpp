@@ -13,12 +13,19 @@ namespace vornak {
 struct DateiMeldung {
     bool ok = true;
     std::string text;
+    // A project file that failed to read: the last line read whole (0 when
+    // none was, for instance when the file could not be opened).
+    long gelesenBis = 0;
 };
 
 // Reads the project file `pfad` into p; LesePfad becomes `pfad` (the file the
 // windows name). On success sets lblDatei, SpeicherPfad = `pfad`, Obco and
-// Geaendert = 0. On failure what was read stays; SpeicherPfad, Obco, lblDatei
-// and Geaendert keep their values.
+// Geaendert = 0. On failure what was read stays (it may help to rescue a
+// damaged file), but a network read in part is not correct: the network flag
+// is cleared whatever the file said, and SpeicherPfad is emptied so that
+// "Speichern" cannot overwrite the damaged file with what was read; Obco,
+// lblDatei and Geaendert keep their values, and the result says up to which
+// line the file was read.
 DateiMeldung ProjektLesen(Projekt& p, const std::string& pfad);
 
 // The same for a file content held in memory; `pfad` names it in the messages

@@ -17,11 +17,16 @@ bool istZeilenende(char c) {
 } // namespace
 
 void ZeilenLeser::fehlerSetzen(const std::string& text) {
-    if (fehler_.empty()) fehler_ = text;
+    if (!fehler_.empty()) return;
+    fehler_ = text;
+    fehlerZeile_ = feldZeile_;
 }
 
 bool ZeilenLeser::dateiende() {
-    fehlerSetzen("Unerwartetes Dateiende in Zeile " + std::to_string(zeile_));
+    if (fehler_.empty()) {
+        fehler_ = "Unerwartetes Dateiende in Zeile " + std::to_string(zeile_);
+        fehlerZeile_ = zeile_;
+    }
     return false;
 }
 

@@ -51,6 +51,8 @@ class ZeilenLeser {
     void fehlerSetzen(const std::string& text);
     // The line number that an error found at the last field refers to.
     long feldZeile() const { return feldZeile_; }
+    // The line the first error was found in (0 while there is none).
+    long fehlerZeile() const { return fehlerZeile_; }
 
   private:
     bool feld(std::string_view& roh, bool& inAnf);
@@ -62,6 +64,7 @@ class ZeilenLeser {
     std::size_t pos_ = 0;
     long zeile_ = 1;
     long feldZeile_ = 1;
+    long fehlerZeile_ = 0;
     std::string fehler_;
 };
 

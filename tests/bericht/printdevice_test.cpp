@@ -1,7 +1,10 @@
 // Number items and the plain-text device of the report.
 #include "bericht/printdevice.hpp"
 
+#include <cmath>
+#include <cstdio>
 #include <gtest/gtest.h>
+#include <string>
 
 namespace vornak {
 namespace {
@@ -29,6 +32,42 @@ TEST(ZahlPosten, ShortestFormWithoutLeadingZero) {
         {zahlPosten(-3), "-3 "},
     };
     for (const Fall& f : faelle) EXPECT_EQ(f.aus, f.erwartet);
+}
+
+// A single value prints as the shortest text that gives it back, as the
+// project file writes it: what the user typed. These values round to other
+// digits at 7 significant digits; a value whose shortest text needs more than
+// 7 digits prints rounded to 7.
+TEST(ZahlPosten, SingleValuesAsTheShortestTextThatGivesThemBack) {
+    struct Fall {
+        float v;
+        const char* erwartet;
+        const char* siebenStellen; // what rounding to 7 digits gives
+    };
+    const Fall faelle[] = {
+        {.0009858f, " .0009858 ", "0.0009858001"},
+        {.000986f, " .000986 ", "0.0009860001"},
+        {.00098232f, " .00098232 ", "0.0009823201"},
+        {.0009864f, " .0009864 ", "0.0009863999"},
+        {9.62e-7f, " 9.62E-07 ", "9.619999E-07"},
+        {-9.551e-7f, "-9.551E-07 ", "9.550999E-07"},
+        {9.36608e9f, " 9.36608E+09 ", "9.366079E+09"},
+        {1.0000001f, " 1 ", "1"},                 // shortest 1.0000001: 8 digits
+        {1.0f / 3.0f, " .3333333 ", "0.3333333"}, // shortest .33333334
+    };
+    for (const Fall& f : faelle) {
+        char sieben[32];
+        std::snprintf(sieben, sizeof sieben, "%.7G", std::fabs(double(f.v)));
+        EXPECT_STREQ(sieben, f.siebenStellen) << f.erwartet;
+        EXPECT_EQ(zahlPosten(f.v), f.erwartet);
+    }
+    // the text reads back as the value
+    for (const Fall& f : faelle) {
+        if (std::string(f.erwartet) == " 1 " || std::string(f.erwartet) == " .3333333 ") continue;
+        float zurueck = 0;
+        ASSERT_TRUE(zahlLesen(std::string(f.erwartet), zurueck)) << f.erwartet;
+        EXPECT_EQ(zurueck, f.v) << f.erwartet;
+    }
 }
 
 TEST(TextPrintDevice, ColumnTabs) {

@@ -96,6 +96,76 @@ TEST(CalcTeilstrecke, ZetaValues) {
     EXPECT_TRUE(aufStellen(t.Zetot, "3.5"));
 }
 
+// A length or a count below 0 stops the section with its message, as a side
+// length below 0 does; a negative zeta (a junction) is a valid input, and a
+// count of 0 counts once. The strand of two sections and the network follow
+// the section's flag.
+TEST(CalcTeilstrecke, NegativeLengthAndCountStopNegativeZetaIsValid) {
+    struct Fall {
+        const char* was;
+        void (*setzen)(Teilstrecke&);
+        const char* fehler;
+        Int ok;
+    };
+    const Fall faelle[] = {
+        {"L < 0", [](Teilstrecke& t) { t.Lang = -5; }, " unzulässige Länge  ", kFalse},
+        {"count < 0",
+         [](Teilstrecke& t) {
+             t.Zeta[0] = 0.3f;
+             t.Anz[0] = -3;
+         },
+         " unzulässige Anzahl  ", kFalse},
+        {"count < 0 in the last row, without zeta", [](Teilstrecke& t) { t.Anz[2] = -1; },
+         " unzulässige Anzahl  ", kFalse},
+        {"L < 0 comes first",
+         [](Teilstrecke& t) {
+             t.Lang = -1;
+             t.Anz[1] = -1;
+         },
+         " unzulässige Länge  ", kFalse},
+        {"count 0 counts once",
+         [](Teilstrecke& t) {
+             t.Zeta[0] = 0.3f;
+             t.Anz[0] = 0;
+         },
+         "", kTrue},
+        {"zeta < 0 stays valid",
+         [](Teilstrecke& t) {
+             t.Zeta[0] = -0.9f;
+             t.Anz[0] = 1;
+         },
+         "", kTrue},
+        {"L 0: fittings only",
+         [](Teilstrecke& t) {
+             t.Lang = 0;
+             t.Zeta[0] = 1;
+         },
+         "", kTrue},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.was);
+        auto p = wasserProjekt();
+        strang(*p, 1, "Haupt", 0, {"A", "B", "C"}, {1.0f, 1.0f});
+        Teilstrecke& t = p->T(1, 1);
+        t.Dpl = 4711; // what an earlier calculation left
+        f.setzen(t);
+        const Bericht b = Ncalc(*p, 1, 1);
+        EXPECT_EQ(b.fehler, f.fehler);
+        EXPECT_EQ(b.fehlerRot, f.ok == kFalse);
+        EXPECT_EQ(t.Ok, f.ok);
+        if (f.ok == kFalse) {
+            EXPECT_EQ(t.Dpl, 4711.0f) << "the calculation stopped before the friction";
+        } else {
+            EXPECT_GE(t.Dpl, 0.0f);
+            EXPECT_EQ(t.Zetot, static_cast<Real>(t.Zeta[0] * t.Anz[0]));
+            EXPECT_EQ(t.Dp, t.Dpl + t.Dpz);
+        }
+        NetzBerechnen(*p);
+        EXPECT_EQ(p->T(0, 1).Ok, f.ok) << "strand";
+        EXPECT_EQ(p->T(0, 0).Ok, f.ok) << "network";
+    }
+}
+
 TEST(CalcTeilstrecke, NoFlowComputesNothing) {
     auto p = wasserProjekt();
     Teilstrecke& t = rohr(*p, 1, 1, "B", 0.0f);

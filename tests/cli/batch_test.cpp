@@ -12,6 +12,12 @@
 #include "files/projektdatei.hpp"
 #include "model/projekt.hpp"
 
+#include "calc/grenzen.hpp"
+#include "calc/kreise.hpp"
+#include "calc/simulation.hpp"
+#include "files/epanetdatei.hpp"
+#include "files/simulationsdatei.hpp"
+
 #include <gtest/gtest.h>
 
 #include "projektvergleich.hpp"
@@ -432,6 +438,23 @@ TEST_F(BatchTest, MeldungenUndExitStatus) {
          {},
          1,
          "1\t1\t unzulässiger Durchfluss  \t\n"},
+        {"negative Länge",
+         [](Projekt& p) {
+             einfach(p);
+             p.T(1, 1).Lang = -5;
+         },
+         {},
+         1,
+         "1\t1\t unzulässige Länge  \t\n"},
+        {"negative Anzahl Einzelwiderstände",
+         [](Projekt& p) {
+             einfach(p);
+             p.T(1, 1).Zeta[0] = 0.3f;
+             p.T(1, 1).Anz[0] = -3;
+         },
+         {},
+         1,
+         "1\t1\t unzulässige Anzahl  \t\n"},
         {"Hinweis und Warnung lassen das Netz korrekt",
          [](Projekt& p) {
              einfach(p);
@@ -641,6 +664,67 @@ TEST_F(BatchTest, CsvDerSektionsergebnisseNachDerBerechnung) {
     EXPECT_EQ(l.status, 2);
     EXPECT_EQ(l.fehler.rfind("Fehler beim Speichern von " + falsch + ": ", 0), 0u) << l.fehler;
     EXPECT_FALSE(fs::exists(falsch));
+}
+
+TEST_F(BatchTest, SimulationAlsJsonUndNetzAlsEpanetDatei) {
+    const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
+    Projekt p;
+    ASSERT_TRUE(ProjektLesen(p, ein).ok);
+    NetzBerechnen(p);
+    NetzBerechnen(p);
+    // What the windows and the batch mode take as noise limit.
+    Auslegungsgrenzen g;
+    grenzenLesen(grenzenOrdner(VORNAK_BIN_DIR), g);
+    SimVorgaben v;
+    v.pumpe = PumpenArt::Kennlinie;
+    v.geschlossen = {3, 4};
+    v.geraeuschGrenze = g.fuer(projektMedium(p)).dpGeraeusch;
+
+    const std::string json = pfad("sim.json");
+    const std::string inp = pfad("netz.inp");
+    Lauf l = starten({"--calc", ein, "--simulation", json, "--epanet", inp, "--pumpe", "kennlinie",
+                      "--geschlossen", "3,4"});
+    ASSERT_TRUE(l.beendet);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(dateiInhalt(json), simulationJson(simulieren(p, v)));
+    std::string text, grund;
+    ASSERT_TRUE(epanetText(p, simNetzBauen(p, kreiseFinden(p), false), PumpenArt::Kennlinie, {3, 4},
+                           text, grund));
+    EXPECT_EQ(dateiInhalt(inp), text);
+    EXPECT_NE(text.find(" V3_2 Closed\r\n"), std::string::npos);
+
+    // Without --pumpe the constant head.
+    l = starten({"--calc", ein, "--simulation", json});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_NE(dateiInhalt(json).find("\"pumpe\": \"konstant\""), std::string::npos);
+
+    // Usage errors: nothing written.
+    fs::remove(json);
+    const std::vector<std::vector<std::string>> falsch = {
+        {"--calc", ein, "--simulation", json, "--pumpe", "schnell"},
+        {"--calc", ein, "--simulation", json, "--geschlossen", "3,121"},
+        {"--calc", ein, "--simulation", json, "--geschlossen", "3,,4"},
+        {"--calc", ein, "--pumpe", "kennlinie"},
+        {"--calc", ein, "--geschlossen", "3"},
+        {"--calc", ein, "--epanet", inp, "--pumpe", "proportional"},
+        {"--calc", ein, "--simulation", json, "--simulation", json},
+    };
+    for (const auto& args : falsch) {
+        l = starten(args);
+        EXPECT_EQ(l.status, 2) << args.back();
+        EXPECT_FALSE(fs::exists(json));
+    }
+    // A network that is not correct: refused with status 1, nothing written.
+    p.T(1, 2).Sto = 3;
+    p.T(2, 2).Sto = 3; // two valves of one strand take up the rest
+    const std::string kaputt = projektDatei(p, "kaputt.dp");
+    l = starten({"--calc", kaputt, "--simulation", json});
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.fehler.find("Keine Simulation: Das Netz ist nicht korrekt berechnet."),
+              std::string::npos)
+        << l.fehler;
+    EXPECT_FALSE(fs::exists(json));
 }
 
 TEST_F(BatchTest, FehlendeStartdateiEndetMitStatus2) {

@@ -493,7 +493,7 @@ TEST(ProjektDatei, ReadFailuresReportTheLineAndKeepWhatWasRead) {
         p.Obco = "vorher";
         p.lblDatei = "L";
         p.Geaendert = kTrue;
-        p.T(0, 0).Ok = kFalse;
+        p.T(0, 0).Ok = kTrue; // the flag of what was there before
         const DateiMeldung m = lesen(p, o.datei("kaputt.dp"));
         if (!*f.fehler) {
             EXPECT_TRUE(m.ok) << m.text;
@@ -501,12 +501,17 @@ TEST(ProjektDatei, ReadFailuresReportTheLineAndKeepWhatWasRead) {
         }
         EXPECT_FALSE(m.ok);
         EXPECT_EQ(m.text, "Fehler beim Öffnen von " + o.datei("kaputt.dp") + ": " + f.fehler);
-        EXPECT_EQ(p.SpeicherPfad, "vorher.dp");
+        // read up to the line before the one named in the message
+        const std::string fehler = f.fehler;
+        EXPECT_EQ(m.gelesenBis, std::stol(fehler.substr(fehler.rfind("Zeile ") + 6)) - 1);
+        // a network read in part is no correct network, and "Speichern" must
+        // not overwrite the damaged file with it
+        EXPECT_EQ(p.T(0, 0).Ok, kFalse);
+        EXPECT_EQ(p.SpeicherPfad, "");
         EXPECT_EQ(p.Obco, "vorher");
         EXPECT_EQ(p.lblDatei, "L");
         EXPECT_EQ(p.Geaendert, kTrue);
         if (f.zeile || f.schnitt > 345) {
-            EXPECT_EQ(p.T(0, 0).Ok, kTrue);  // as read, not reset
             EXPECT_EQ(p.T(1, 2).Tsbez, "A"); // the strand before is in memory
             EXPECT_EQ(p.St(5).Rbez, f.strang5Teil ? "Fünf" : "");
         }
@@ -521,7 +526,8 @@ TEST(ProjektDatei, MissingFileAndSuccessLine) {
     EXPECT_FALSE(m.ok);
     EXPECT_EQ(m.text.rfind("Fehler beim Öffnen von " + o.datei("fehlt.dp") + ": ", 0), 0u);
     EXPECT_GT(m.text.size(), ("Fehler beim Öffnen von " + o.datei("fehlt.dp") + ": ").size());
-    EXPECT_EQ(p.SpeicherPfad, "x.dp");
+    EXPECT_EQ(m.gelesenBis, 0);
+    EXPECT_EQ(p.SpeicherPfad, "");
 
     test::schreiben(o.datei("klein.dp"), kleineDatei());
     p.Geaendert = kTrue;
