@@ -20,6 +20,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStringList>
+#include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
 #include <QUrl>
@@ -31,6 +32,7 @@
 
 #include "basis/schriften.hpp"
 #include "cli/batch.hpp"
+#include "ui/frmauswertung.hpp"
 #include "ui/frmgroesse.hpp"
 #include "ui/frmselect.hpp"
 #include "ui/frmstraenge.hpp"
@@ -119,6 +121,13 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
     strang->groesseSetzen(strang->breiteTwips(), 4700);
     strang->aktivieren();
     bilder[QStringLiteral("referenzstrang")] = bildVon(strang);
+
+    // The evaluation at the width of a page, showing the valves.
+    frmAuswertung* auswertung = haupt.AuswertungZeigen();
+    auswertung->groesseSetzen(10200, 7000);
+    auswertung->aktivieren();
+    auswertung->tabTabellen->setCurrentIndex(2);
+    bilder[QStringLiteral("netzauswertung")] = bildVon(auswertung);
 
     // The size proposal for the example's first section.
     FensterLage lage;

@@ -29,6 +29,7 @@ namespace vornak {
 // The windows the main window opens, in the order in which closing all of them
 // goes (the main window's `FensterSchliessen`).
 enum class Fenster {
+    Auswertung,
     Benutz,
     Bmp,
     Grafik,

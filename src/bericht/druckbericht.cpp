@@ -4,8 +4,10 @@
 #include <ctime>
 
 #include "bericht/printdevice.hpp"
+#include "calc/auswertung.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
+#include "files/auswertungdatei.hpp"
 #include "model/formatnum.hpp"
 #include "model/text.hpp"
 
@@ -75,6 +77,7 @@ class Druck {
             if (gedruckt(S)) strang(S);
         }
         if (o_.voreinstellungen) voreinstellungen();
+        if (o_.netzauswertung) netzauswertung();
 
         if (mindestens(2)) {
             normal();
@@ -472,6 +475,40 @@ class Druck {
             for (int N = 1; N <= nts; ++N) eine = voreinstellung(S, N) || eine;
         }
         if (!eine) zeileBei0("Keine Stellorgane mit Voreinstellung");
+    }
+
+    // The appendix "Netzauswertung" on pages of its own, for the whole network:
+    // the lines the evaluation's text file has, each item at its column. A
+    // part's title starts a new page when fewer than five lines are left; a
+    // table broken by a page repeats its heading.
+    void netzauswertung() {
+        umbruch();
+        const std::vector<AnhangZeile> zeilen = auswertungAnhang(p_, netzAuswerten(p_, o_.grenzen));
+        const AnhangZeile* kopfzeile = nullptr;
+        for (const AnhangZeile& z : zeilen) {
+            if (z.titel) {
+                kopfzeile = nullptr;
+                if (weniger(5)) umbruch();
+            } else if (z.kopf) {
+                kopfzeile = &z;
+                if (weniger(2)) umbruch();
+            } else if (weniger(1)) {
+                umbruch();
+                if (kopfzeile != nullptr) anhangZeile(*kopfzeile);
+            }
+            anhangZeile(z);
+        }
+    }
+
+    void anhangZeile(const AnhangZeile& z) {
+        for (const AnhangPosten& t : z.posten) {
+            sp(t.spalte);
+            if (t.fett)
+                fett(t.text);
+            else
+                d_.text(t.text);
+        }
+        d_.zeilenEnde();
     }
 
     void legendenZeile(const char* name, const char* text) {

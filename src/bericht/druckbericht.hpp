@@ -1,11 +1,13 @@
 // The printed report of a project: page header, title block, object data,
 // legend, general data, valve list and the strand tables with their totals;
-// on request an appendix with what the chosen preset steps do. It prints onto
+// on request an appendix with what the chosen preset steps do and one with the
+// network evaluation (files/auswertungdatei.hpp). It prints onto
 // any PrintDevice: the page printer of the windows, or plain text here.
 #pragma once
 
 #include <string>
 
+#include "calc/grenzen.hpp"
 #include "model/projekt.hpp"
 
 namespace vornak {
@@ -24,6 +26,8 @@ struct BerichtOptionen {
     int bis = kMaxS;                  // last strand printed; von > bis or bis 0 prints no strand
     std::string datum;                // date stamp of every page header, "dd.mm.yyyy hh:mm"
     bool voreinstellungen = false;    // the appendix of the preset steps after the strands
+    bool netzauswertung = false;      // the appendix "Netzauswertung" at the end
+    Auslegungsgrenzen grenzen;        // the design limits of that appendix
 };
 
 // The text of the message line while the network is not correct.

@@ -1,5 +1,6 @@
 #include "cli/batch.hpp"
 
+#include "calc/auswertung.hpp"
 #include "calc/berechnung.hpp"
 #include "calc/dimensionierung.hpp"
 #include "calc/grenzen.hpp"
@@ -7,6 +8,7 @@
 #include "calc/simulation.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "cli/ausgaben.hpp"
+#include "files/auswertungdatei.hpp"
 #include "files/csvexport.hpp"
 #include "files/dateizugriff.hpp"
 #include "files/epanetdatei.hpp"
@@ -43,9 +45,9 @@ namespace {
 
 constexpr const char* kAufruf =
     "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
-    "                [--csv TABELLE.csv [--csv-komma]]\n"
+    "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--netzauswertung]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -55,9 +57,9 @@ constexpr const char* kAufruf =
 constexpr const char* kHilfe =
     "Aufruf: vornak [PROJEKT.dp]       öffnet das Projekt im Hauptfenster\n"
     "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
-    "                [--csv TABELLE.csv [--csv-komma]]\n"
+    "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen]]\n"
+    "                 [--voreinstellungen] [--netzauswertung]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -79,8 +81,15 @@ constexpr const char* kHilfe =
     "  --csv DATEI    speichert die Ergebnisse der Teilstrecken als Tabelle für eine\n"
     "                 Tabellenkalkulation: eine Zeile je Teilstrecke, Kopfzeile mit\n"
     "                 Einheiten, Felder mit \";\" getrennt, UTF-8; mit Voreinstellung,\n"
-    "                 kv der Stufe und Abweichung des Durchflusses\n"
+    "                 kv der Stufe und Abweichung des Durchflusses und am Ende den\n"
+    "                 Spalten der Netzauswertung\n"
     "  --csv-komma    Dezimalkomma statt Dezimalpunkt in der Tabelle\n"
+    "  --auswertung DATEI\n"
+    "                 speichert die Netzauswertung: Kreise mit Betriebspunkt und\n"
+    "                 ungünstigstem Strang, Reserven der Stränge, Autorität der\n"
+    "                 Stellorgane, Teilstrecken über den Auslegungsgrenzen; als JSON\n"
+    "                 (Endung .json) oder als Text des Berichtsanhangs; die Grenzen\n"
+    "                 aus Auslegungsgrenzen.txt beim Userp.txt des Benutzers\n"
     "  --report DATEI druckt den Bericht nach der Berechnung als PDF oder Text\n"
     "  --detail N     Umfang des Berichts: 1 Zeile (1) oder 3 Zeilen (2) je\n"
     "                 Teilstrecke oder vollständig (3, Vorgabe)\n"
@@ -90,6 +99,9 @@ constexpr const char* kHilfe =
     "                 hängt dem Bericht eine Seite \"Voreinstellungen\" an: je Stellorgan\n"
     "                 mit Voreinstellung Bedarf, Stufe, kv der Stufe und Abweichung des\n"
     "                 Durchflusses, über ±10 % markiert\n"
+    "  --netzauswertung\n"
+    "                 hängt dem Bericht den Anhang \"Netzauswertung\" an (wie\n"
+    "                 --auswertung als Text)\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
     "  --dimensionieren\n"
@@ -162,7 +174,7 @@ bool istPng(const std::string& pfad) {
 
 // The outputs the command line asks for, in the order they are written.
 std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
-                                   BatchZeichner* zeichner) {
+                                   const Auslegungsgrenzen& grenzen, BatchZeichner* zeichner) {
     std::vector<BatchAusgabe> liste;
     if (!auftrag.aus.empty()) {
         BatchAusgabe a{"--out", "Projekt", auftrag.aus, {}, {}};
@@ -178,15 +190,23 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
     }
     if (!auftrag.csv.empty()) {
         BatchAusgabe a{"--csv", "Tabelle", auftrag.csv, {}, {}};
-        a.inhalt = [&p, &auftrag](std::string& bytes, std::string&) {
-            bytes = CsvText(p, auftrag.csvKomma ? "," : ".");
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&) {
+            bytes = CsvText(p, auftrag.csvKomma ? "," : ".", grenzen);
+            return kStatusNetzOk;
+        };
+        liste.push_back(std::move(a));
+    }
+    if (!auftrag.auswertung.empty()) {
+        BatchAusgabe a{"--auswertung", "Netzauswertung", auftrag.auswertung, {}, {}};
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&) {
+            bytes = auswertungBytes(p, netzAuswerten(p, grenzen), auftrag.auswertung);
             return kStatusNetzOk;
         };
         liste.push_back(std::move(a));
     }
     if (!auftrag.bericht.empty()) {
         BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, {}};
-        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
+        a.inhalt = [&p, &auftrag, &grenzen, zeichner](std::string& bytes, std::string& meldung) {
             // as the print window: only a correct network is printed
             if (p.T(0, 0).Ok != kTrue) {
                 meldung = kNetzNichtKorrekt;
@@ -197,6 +217,8 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
             if (auftrag.von > 0) o.von = auftrag.von;
             if (auftrag.bis > 0) o.bis = auftrag.bis;
             o.voreinstellungen = auftrag.voreinstellungen;
+            o.netzauswertung = auftrag.netzauswertung;
+            o.grenzen = grenzen;
             if (!berichtIstPdf(auftrag.bericht)) {
                 bytes = berichtText(p, o);
                 return kStatusNetzOk;
@@ -365,6 +387,12 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     const Bericht netz = NetzBerechnen(p, empfaenger);
     if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
+    // The user's design limits for the evaluation and its columns of the table.
+    Auslegungsgrenzen grenzen;
+    if (!auftrag.csv.empty() || !auftrag.auswertung.empty() || auftrag.netzauswertung) {
+        const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
+        if (!gm.ok) fehler << gm.text << '\n';
+    }
     // What has been found reaches its reader before the files are written.
     aus << groessen;
     if (auftrag.meldungen) aus << zeilen;
@@ -375,7 +403,7 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     // drop (its strand then sums to 0 Pa and does not clear the flag), and a
     // calculation that ended by a failure did not finish its checks.
     const int status = p.T(0, 0).Ok == kTrue && !fehlerGemeldet ? kStatusNetzOk : kStatusNetzFehler;
-    const int geschrieben = AusgabenSchreiben(ausgaben(auftrag, p, zeichner), fehler);
+    const int geschrieben = AusgabenSchreiben(ausgaben(auftrag, p, grenzen, zeichner), fehler);
     return geschrieben != kStatusNetzOk ? geschrieben : status;
 }
 
@@ -400,7 +428,7 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
-    bool hatVoreinstellungen = false;
+    bool hatVoreinstellungen = false, hatAuswertung = false, hatNetzauswertung = false;
     bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
          hatAlle = false;
     bool hatSimulation = false, hatEpanet = false, hatPumpe = false, hatGeschlossen = false;
@@ -463,12 +491,16 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             if (!schalter(hatMessages, auftrag.meldungen)) return false;
         } else if (a == "--csv") {
             if (!wert(hatCsv, auftrag.csv, "einen Dateinamen")) return false;
+        } else if (a == "--auswertung") {
+            if (!wert(hatAuswertung, auftrag.auswertung, "einen Dateinamen")) return false;
         } else if (a == "--csv-komma") {
             if (!schalter(hatKomma, auftrag.csvKomma)) return false;
         } else if (a == "--report") {
             if (!wert(hatReport, auftrag.bericht, "einen Dateinamen")) return false;
         } else if (a == "--voreinstellungen") {
             if (!schalter(hatVoreinstellungen, auftrag.voreinstellungen)) return false;
+        } else if (a == "--netzauswertung") {
+            if (!schalter(hatNetzauswertung, auftrag.netzauswertung)) return false;
         } else if (a == "--detail") {
             if (!ganz(hatDetail, 1, 3, auftrag.detail)) return false;
         } else if (a == "--from") {
@@ -545,7 +577,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     }
     for (const auto& [hat, name] :
          {std::pair{hatDetail, "--detail"}, std::pair{hatFrom, "--from"}, std::pair{hatTo, "--to"},
-          std::pair{hatVoreinstellungen, "--voreinstellungen"}}) {
+          std::pair{hatVoreinstellungen, "--voreinstellungen"},
+          std::pair{hatNetzauswertung, "--netzauswertung"}}) {
         if (hat && !hatReport) {
             fehler = std::string(name) + " gilt nur mit --report";
             return false;

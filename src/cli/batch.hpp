@@ -29,6 +29,7 @@ struct BatchAuftrag {
     int durchgaenge = 2;    // --passes
     std::string csv;        // --csv, the section results as a table (empty: none)
     bool csvKomma = false;  // --csv-komma: "," as decimal separator instead of "."
+    std::string auswertung; // --auswertung, the network evaluation as JSON or text (empty: none)
 
     // --dimensionieren: sections without a size (with --alle every one) take
     // the smallest size of a series within the design limits before the
@@ -44,6 +45,7 @@ struct BatchAuftrag {
     int von = 0;                   // --from, first strand of the report (0: not given)
     int bis = 0;                   // --to, last strand of the report (0: not given)
     bool voreinstellungen = false; // --voreinstellungen: the report's appendix of preset steps
+    bool netzauswertung = false;   // --netzauswertung: the report's appendix "Netzauswertung"
 
     // The network simulation: its load cases as JSON (--simulation) and the
     // network as an EPANET input file (--epanet), with the pump model

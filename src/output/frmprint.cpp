@@ -70,13 +70,20 @@ frmPrint::frmPrint(Projekt& p, Dialoge& d, FensterLage& lage, DruckBereich& bere
     connect(chkVoreinstellungen, &QCheckBox::toggled, this,
             [this](bool an) { bereich_.voreinstellungen = an; });
 
+    chkNetzauswertung = new QCheckBox(QStringLiteral("Anhang &Netzauswertung"), this);
+    chkNetzauswertung->setObjectName(QStringLiteral("chkNetzauswertung"));
+    chkNetzauswertung->setGeometry(px(2520), px(2190), px(3000), px(255));
+    chkNetzauswertung->setChecked(bereich_.netzauswertung);
+    connect(chkNetzauswertung, &QCheckBox::toggled, this,
+            [this](bool an) { bereich_.netzauswertung = an; });
+
     cmdA = new QPushButton(QStringLiteral("&Drucken"), this);
     cmdA->setObjectName(QStringLiteral("cmdA"));
-    cmdA->setGeometry(px(2520), px(2280), px(1575), px(375));
+    cmdA->setGeometry(px(2520), px(2520), px(1575), px(375));
     connect(cmdA, &QPushButton::clicked, this, &frmPrint::drucken);
 
     lblA = beschriftung(this, "lblA", QString());
-    lblA->setGeometry(px(2760), px(2760), px(3000), px(255));
+    lblA->setGeometry(px(2760), px(3000), px(3000), px(255));
 
     lblMeld = beschriftung(this, "lblMeld", QString());
     lblMeld->setAutoFillBackground(true);
@@ -146,6 +153,12 @@ void frmPrint::drucken() {
     o.von = bereich_.von;
     o.bis = bereich_.bis;
     o.voreinstellungen = bereich_.voreinstellungen;
+    o.netzauswertung = bereich_.netzauswertung;
+    if (o.netzauswertung && !bereich_.grenzenOrdner.empty()) {
+        // a faulty settings file is named; the appendix shows the limits it used
+        const GrenzenMeldung m = grenzenLesen(bereich_.grenzenOrdner, o.grenzen);
+        if (!m.ok) nachricht(QString::fromStdString(m.text), QString());
+    }
     o.datum = datum_;
     const std::string meldung = druckAuftrag(*drucker_, [&](QPagedPaintDevice& geraet) {
         PrinterDevice dev(geraet);

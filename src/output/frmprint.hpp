@@ -19,12 +19,13 @@ class QRadioButton;
 namespace vornak {
 
 // The range of strands of the print window (0 until set) and its choice of the
-// appendix of preset steps, kept while the program runs (also after the window
-// is closed).
+// appendices, kept while the program runs (also after the window is closed).
 struct DruckBereich {
     Int von = 0;
     Int bis = 0;
     bool voreinstellungen = false;
+    bool netzauswertung = false; // the appendix "Netzauswertung"
+    std::string grenzenOrdner;   // where that appendix reads the design limits (empty: defaults)
 };
 
 class frmPrint : public FensterBasis {
@@ -56,6 +57,7 @@ class frmPrint : public FensterBasis {
     QLabel* lblRende = nullptr;
     QLineEdit* txtRende = nullptr;
     QCheckBox* chkVoreinstellungen = nullptr;
+    QCheckBox* chkNetzauswertung = nullptr;
     QPushButton* cmdA = nullptr;
     QLabel* lblA = nullptr;
     QLabel* lblMeld = nullptr;

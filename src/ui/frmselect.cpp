@@ -35,6 +35,7 @@
 #include "output/frmgrafik.hpp"
 #include "output/frmhlp.hpp"
 #include "output/frmprint.hpp"
+#include "ui/frmauswertung.hpp"
 #include "ui/frmbenutz.hpp"
 #include "ui/frmgrundlagen.hpp"
 #include "ui/frmkventil.hpp"
@@ -109,6 +110,7 @@ frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
     einstellungsOrt_ = einstellungsOrtFinden(
         p_.ProgPfad, ss(QDir::toNativeSeparators(
                          QStandardPaths::writableLocation(QStandardPaths::AppConfigLocation))));
+    druckBereich_.grenzenOrdner = einstellungsOrt_.schreibOrdner;
     const DateiMeldung start = StartdateienLesen(p_, p_.ProgPfad, einstellungsOrt_.leseOrdner);
     if (!start.ok) {
         meldung(start.text);
@@ -269,6 +271,9 @@ void frmSelect::menueAufbauen() {
             this, [this] { StraengeZeigen(); });
     connect(aktion(nullptr, "mnuGrafik", QStringLiteral("Gra&fik")), &QAction::triggered, this,
             [this] { GrafikZeigen(); });
+    connect(aktion(nullptr, "mnuAuswertung", QStringLiteral("&Auswertung"),
+                   QKeySequence(Qt::CTRL | Qt::Key_E)),
+            &QAction::triggered, this, [this] { AuswertungZeigen(); });
     QMenu* konfig = menue_->addMenu(QStringLiteral("&Konfigurieren"));
     konfig->setObjectName(QStringLiteral("mnuKonfig"));
     connect(aktion(konfig, "mnuBenutz", QStringLiteral("&Programmbenutzung")), &QAction::triggered,
@@ -549,6 +554,15 @@ frmGrafik* frmSelect::GrafikZeigen() {
                              [this] { return new frmGrafik(p_, d_, lagen_[Fenster::Grafik]); });
 }
 
+frmAuswertung* frmSelect::AuswertungZeigen() {
+    return zeigen<frmAuswertung>(Fenster::Auswertung, [this] {
+        auto* f = new frmAuswertung(p_, d_, lagen_[Fenster::Auswertung], einstellungsOrt_);
+        connect(f, &frmAuswertung::teilstreckeOeffnen, this, &frmSelect::teilstreckeOeffnen);
+        connect(f, &frmAuswertung::strangOeffnen, this, [this] { StrangZeigen(); });
+        return f;
+    });
+}
+
 frmPrint* frmSelect::DruckenZeigen() {
     // The printer dialog comes first; cancelling it opens nothing.
     auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -685,7 +699,12 @@ void frmSelect::ExportCsv() {
             if (d_.nachricht(this, n) != Knopf::Ja) return;
         }
     }
-    const DateiMeldung m = CsvSpeichern(p_, ss(pfad), ss(QLocale().decimalPoint()));
+    // The evaluation's columns with the user's design limits; a faulty
+    // settings file is named, the table is written with what could be read.
+    Auslegungsgrenzen grenzen;
+    const GrenzenMeldung gm = grenzenLesen(einstellungsOrt_.schreibOrdner, grenzen);
+    if (!gm.ok) meldung(gm.text);
+    const DateiMeldung m = CsvSpeichern(p_, ss(pfad), ss(QLocale().decimalPoint()), grenzen);
     if (!m.ok) meldung(m.text);
 }
 

@@ -25,6 +25,7 @@ class QPushButton;
 namespace vornak {
 
 class Hintergrund;
+class frmAuswertung;
 class frmBenutz;
 class frmGrafik;
 class frmGrundlagen;
@@ -100,6 +101,7 @@ class frmSelect : public FensterBasis {
     frmGrundlagen* GrundlagenZeigen();
     frmKventil* KventilZeigen();
     frmGrafik* GrafikZeigen();
+    frmAuswertung* AuswertungZeigen();
 
     // Where Userp.txt was read at start and where the settings form writes it.
     const EinstellungsOrt& einstellungsOrt() const { return einstellungsOrt_; }

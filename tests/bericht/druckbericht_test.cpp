@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "berichthilfe.hpp"
+#include "calc/auswertung.hpp"
+#include "files/auswertungdatei.hpp"
 #include "files/dateizugriff.hpp"
 #include "model/text.hpp"
 
@@ -55,6 +57,10 @@ TEST(Druckbericht, ExamplesMatchTheirReferenceReports) {
     o.voreinstellungen = true;
     vergleichen(beispiel("Heizung-Einfamilienhaus"), o,
                 "Heizung-Einfamilienhaus-3-Voreinstellungen.txt");
+    // the cooling example with the appendix "Netzauswertung" (default limits)
+    o.voreinstellungen = false;
+    o.netzauswertung = true;
+    vergleichen(beispiel("Kaelte-Sole"), o, "Kaelte-Sole-3-Netzauswertung.txt");
 }
 
 using Zeilen = std::vector<std::string>;
@@ -478,6 +484,64 @@ TEST(Druckbericht, AppendixBreaksPagesWithItsHeadings) {
         }
     }
     EXPECT_EQ(zeilen, 100);
+}
+
+// The appendix "Netzauswertung" after the strands and any other appendix, on
+// pages of its own: the lines of the evaluation's text file under the page
+// headers, headings repeated where a table breaks; the report before it is the
+// same as without.
+TEST(Druckbericht, AppendixNetzauswertung) {
+    const Projekt p = beispiel("Heizung-Einfamilienhaus");
+    BerichtOptionen o = optionen();
+    o.voreinstellungen = true;
+    const auto ohne = seiten(p, o);
+    o.netzauswertung = true;
+    o.grenzen.fluessigkeit.rMax = 50; // the user's limits reach the appendix
+    const auto mit = seiten(p, o);
+    ASSERT_EQ(mit.size(), ohne.size() + 1);
+    for (std::size_t k = 0; k + 1 < ohne.size(); ++k) EXPECT_EQ(mit[k], ohne[k]) << k;
+    EXPECT_EQ(zeileMit(ohne.back(), "Netzauswertung"), -1);
+    EXPECT_NE(zeileMit(mit[mit.size() - 2], "Voreinstellungen"), -1);
+
+    const Zeilen& a = mit.back();
+    // from its title on, the page holds the evaluation's text, line for line,
+    // behind the report's left margin
+    const int titel = zeileMit(a, "Netzauswertung");
+    ASSERT_GE(titel, 0);
+    const std::size_t rand = a[static_cast<std::size_t>(titel)].find("Netzauswertung");
+    EXPECT_EQ(a[static_cast<std::size_t>(titel)], std::string(rand, ' ') + "Netzauswertung");
+    std::string text;
+    for (std::size_t i = static_cast<std::size_t>(titel); i < a.size(); ++i) {
+        std::string z = a[i].substr(std::min(rand, a[i].size()));
+        while (!z.empty() && z.back() == ' ') z.pop_back();
+        text += z + "\n";
+    }
+    const std::string anhang = anhangText(auswertungAnhang(p, netzAuswerten(p, o.grenzen)));
+    EXPECT_EQ(text.substr(0, anhang.size()), anhang);
+    EXPECT_NE(zeileMit(a, "Grenzen: R 50 Pa/m"), -1);
+
+    // 100 strands: the strands' table breaks and its heading comes again
+    Projekt l = lang(100, 2);
+    mitStufen(l);
+    o = optionen(kDetailZeile);
+    o.netzauswertung = true;
+    const auto s = seiten(l, o);
+    std::size_t erste = 0;
+    while (erste < s.size() && zeileMit(s[erste], "Netzauswertung") != 3) ++erste;
+    ASSERT_LT(erste + 1, s.size()) << "the appendix runs over more than one page";
+    int zeilen = 0, koepfe = 0, seitenMitKopf = 0;
+    for (std::size_t k = erste; k < s.size(); ++k) {
+        for (const std::string& zeile : s[k]) {
+            EXPECT_LE(zeichenAnzahl(zeile), 93u) << zeile;
+            if (zeile.rfind("    Strang               Ref Kreis", 0) == 0) ++koepfe;
+            if (zeile.find(" Strang A            ") == 3) ++zeilen;
+        }
+        // a page that goes on with a table starts with its heading
+        if (k > erste && s[k].size() > 3 && s[k][3].rfind("    ", 0) == 0) ++seitenMitKopf;
+    }
+    EXPECT_GE(zeilen, 100);
+    EXPECT_GE(koepfe, 2);
+    EXPECT_GE(seitenMitKopf, 1);
 }
 
 // The text file: Windows-1252, CR LF, a form feed after each page; the date

@@ -19,6 +19,17 @@ inline Teilstrecke& ventil(Projekt& p, int S, int N, const std::string& pte, flo
     return t;
 }
 
+// A section without geometry with a control valve given by its kv (mode 1),
+// the kv chosen so that the valve takes `dpk` at the flow `mp` of water:
+// kv = V' / sqrt(dpk / Dp0), V' = mp / 1000.
+inline Teilstrecke& regelventil(Projekt& p, int S, int N, const std::string& pte, float mp,
+                                float dpk) {
+    Teilstrecke& t = ventil(p, S, N, pte, mp, 0);
+    t.Sto = 1;
+    t.Kvin = static_cast<float>(mp / 1000.0 / std::sqrt(dpk / 100000.0));
+    return t;
+}
+
 // A section without geometry whose valve takes up the rest (mode 3).
 inline Teilstrecke& ausgleich(Projekt& p, int S, int N, const std::string& pte, float mp) {
     Teilstrecke& t = rohr(p, S, N, pte, mp, 0.0f, 0.0f);
@@ -44,13 +55,13 @@ inline void kopf(Projekt& p, int S, const std::string& name, int stref, const st
 // Two circuits (flows in kg/s):
 //
 // Circuit 1, head strand 1 "Kessel": P -pipe 1- A -pipe D 0.025 m, 0.5- B
-//   -valve 1000 Pa, 1- R. Strand 2 "ohne Ventil" (reference 1) from A to B:
-//   the same pipe with the same 0.5 kg/s, no valve, so it needs exactly what
-//   strand 1 offers between A and B.
-// Circuit 2, head strand 4 "Kreis 2": Q -valve 25000 Pa, 0.5- C
-//   -valve 4000 Pa, 0.3- D -valve 1000 Pa, 0.5- E. Strand 3 (reference 4, a
-//   lower number than its reference strand) from C to D: valve 500 Pa, then
-//   a valve taking up the rest, 0.2 kg/s.
+//   -boiler 1000 Pa (a component given by its drop), 1- R. Strand 2 "ohne
+//   Ventil" (reference 1) from A to B: the same pipe with the same 0.5 kg/s, no
+//   valve, so it needs exactly what strand 1 offers between A and B.
+// Circuit 2, head strand 4 "Kreis 2": Q -control valve 25000 Pa, 0.5- C -coil
+//   4000 Pa (component), 0.3- D -control valve 1000 Pa, 0.5- E. Strand 3
+//   (reference 4, a lower number than its reference strand) from C to D:
+//   control valve 500 Pa, then a valve taking up the rest, 0.2 kg/s.
 inline std::unique_ptr<Projekt> zweiKreise() {
     auto p = wasserProjekt();
     kopf(*p, 1, "Kessel", 0, "P");
@@ -61,12 +72,12 @@ inline std::unique_ptr<Projekt> zweiKreise() {
     leitung(*p, 2, 1, "B", 0.5f, 0.025f);
 
     kopf(*p, 3, "Zweig", 4, "C");
-    ventil(*p, 3, 1, "Y", 0.2f, 500);
+    regelventil(*p, 3, 1, "Y", 0.2f, 500);
     ausgleich(*p, 3, 2, "D", 0.2f);
     kopf(*p, 4, "Kreis 2", 0, "Q");
-    ventil(*p, 4, 1, "C", 0.5f, 25000);
+    regelventil(*p, 4, 1, "C", 0.5f, 25000);
     ventil(*p, 4, 2, "D", 0.3f, 4000);
-    ventil(*p, 4, 3, "E", 0.5f, 1000);
+    regelventil(*p, 4, 3, "E", 0.5f, 1000);
     return p;
 }
 

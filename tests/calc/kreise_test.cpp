@@ -55,14 +55,15 @@ TEST(Kreise, TwoCircuitsWithTheirDutyPoints) {
     EXPECT_TRUE(k[0].berechnet);
 
     // Circuit 2: head strand 4 (a higher number than its branch strand 3):
-    // 0.5 kg/s against 25000 + 4000 + 1000 Pa.
+    // 0.5 kg/s against 25000 + 4000 + 1000 Pa (valves given by a kv of single
+    // precision: to the Pa).
     EXPECT_EQ(k[1].kopf, 4);
     EXPECT_EQ(k[1].straenge, (std::vector<int>{4, 3}));
     EXPECT_EQ(k[1].anfang, "Q");
     EXPECT_EQ(k[1].ende, "E");
     EXPECT_DOUBLE_EQ(k[1].massenstrom, 0.5);
     EXPECT_NEAR(k[1].volumenstrom, 0.0005, 1e-10);
-    EXPECT_DOUBLE_EQ(k[1].foerderhoehe, 30000);
+    EXPECT_TRUE(testhilfe::aufStellen(k[1].foerderhoehe, "30000"));
     EXPECT_TRUE(k[1].berechnet);
 }
 

@@ -666,6 +666,101 @@ TEST_F(BatchTest, CsvDerSektionsergebnisseNachDerBerechnung) {
     EXPECT_FALSE(fs::exists(falsch));
 }
 
+TEST_F(BatchTest, NetzauswertungAlsJsonOderText) {
+    const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
+    // JSON: the one circuit of the heating example, 318 kg/h against 6042 Pa
+    const std::string json = pfad("Heizung.json");
+    Lauf l = starten({"--calc", ein, "--auswertung", json});
+    ASSERT_TRUE(l.beendet);
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    EXPECT_EQ(l.aus, "");
+    EXPECT_EQ(l.fehler, "");
+    std::string inhalt = dateiInhalt(json);
+    EXPECT_EQ(inhalt.rfind("{\r\n  \"vollstaendig\": true,", 0), 0u) << inhalt;
+    EXPECT_NE(inhalt.find("{\"strang\": 1, \"foerderstrom_kgh\": 318, \"foerderstrom_m3h\": "
+                          "0.3252332, \"foerderhoehe_pa\": 6042.16, \"index_strang\": 1"),
+              std::string::npos)
+        << inhalt;
+    // text: the report appendix's lines, Windows-1252 with CR LF
+    const std::string txt = pfad("Heizung.txt");
+    l = starten({"--calc", ein, "--auswertung", txt});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    inhalt = dateiInhalt(txt);
+    EXPECT_EQ(inhalt.rfind("Netzauswertung\r\n", 0), 0u) << inhalt;
+    EXPECT_NE(inhalt.find("\r\nStr\xE4nge\r\n"), std::string::npos);
+    // an evaluation that cannot be written: status 2 with the file's message
+    const std::string falsch = pfad("ohne/Heizung.json");
+    l = starten({"--calc", ein, "--auswertung", falsch});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_EQ(l.fehler.rfind("Fehler beim Speichern von " + falsch + ": ", 0), 0u) << l.fehler;
+    EXPECT_FALSE(fs::exists(falsch));
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--calc", ein, "--auswertung"},
+          std::vector<std::string>{"--calc", ein, "--auswertung", json, "--auswertung", json}}) {
+        l = starten(args);
+        EXPECT_EQ(l.status, 2);
+    }
+}
+
+TEST_F(BatchTest, BerichtMitAnhangNetzauswertung) {
+    const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
+    const std::string txt = pfad("Bericht.txt");
+    Lauf l = starten({"--calc", ein, "--report", txt, "--netzauswertung"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string mit = dateiInhalt(txt);
+    l = starten({"--calc", ein, "--report", txt});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string ohne = dateiInhalt(txt);
+    // the appendix follows the report's last page; the evaluation's text in it
+    EXPECT_EQ(ohne.find("Netzauswertung"), std::string::npos);
+    const std::size_t anhang = mit.find("Netzauswertung\r\n");
+    ASSERT_NE(anhang, std::string::npos);
+    EXPECT_GT(anhang, ohne.size() - 200);
+    EXPECT_NE(mit.find("Kreise und Betriebspunkte", anhang), std::string::npos);
+    // only with --report
+    l = starten({"--calc", ein, "--netzauswertung"});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_EQ(l.fehler.rfind("vornak: --netzauswertung gilt nur mit --report\n", 0), 0u)
+        << l.fehler;
+}
+
+TEST_F(BatchTest, NetzauswertungMitDenGrenzenDesBenutzers) {
+    // The program in a folder of its own with its start-up files and the
+    // user's limits beside Userp.txt, where the windows save them.
+    const fs::path exe = tmp_ / "vornak";
+    std::error_code ec;
+    fs::create_hard_link(VORNAK_EXE, exe, ec);
+    if (ec) fs::copy_file(VORNAK_EXE, exe, ec);
+    ASSERT_FALSE(ec) << ec.message();
+    for (const char* name :
+         {"Userp.txt", "Fluid.txt", "Rauigkeit.txt", "a_Rohre.hlp", "a_Zeta.hlp"})
+        fs::copy_file(fs::path(VORNAK_BIN_DIR) / name, tmp_ / name);
+    dateiSchreiben(tmp_ / "Auslegungsgrenzen.txt",
+                   "Vornak Auslegungsgrenzen\r\nR_max_Fluessigkeit=50\r\nAutoritaet_min=0.55\r\n");
+    const std::string json = pfad("Heizung.json");
+    Lauf l = starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--auswertung", json},
+                     exe.string());
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    std::string inhalt = dateiInhalt(json);
+    EXPECT_NE(inhalt.find("\"grenzwerte\": {\"r_max_pa_m\": 50, \"v_max_m_s\": 1, "
+                          "\"autoritaet_min\": 0.55,"),
+              std::string::npos)
+        << inhalt;
+    // strand 1's third section V1-V2 with 56.0 Pa/m lies above 50 Pa/m
+    EXPECT_NE(
+        inhalt.find("{\"strang\": 1, \"teilstrecke\": 3, \"groesse\": \"R\", \"wert\": 56.03"),
+        std::string::npos);
+    // a faulty line is named and the default taken; the evaluation is written
+    dateiSchreiben(tmp_ / "Auslegungsgrenzen.txt",
+                   "Vornak Auslegungsgrenzen\r\nAutoritaet_min=viel\r\n");
+    l = starten({"--calc", beispiel("Heizung-Einfamilienhaus.dp"), "--auswertung", json},
+                exe.string());
+    EXPECT_EQ(l.status, 0);
+    EXPECT_EQ(l.fehler, "Fehler beim Öffnen von " + (tmp_ / "Auslegungsgrenzen.txt").string() +
+                            ": Zeile 2: unzulässiger Wert Autoritaet_min=viel\n");
+    EXPECT_NE(dateiInhalt(json).find("\"autoritaet_min\": 0.3,"), std::string::npos);
+}
+
 TEST_F(BatchTest, SimulationAlsJsonUndNetzAlsEpanetDatei) {
     const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
     Projekt p;

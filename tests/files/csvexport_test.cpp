@@ -99,7 +99,18 @@ const std::vector<std::string> kKopfStunden = {"Strang",
                                                "dpk Stufe [Pa]",
                                                "Abweichung [%]",
                                                "Abweichung über ±10 %",
-                                               "OK"};
+                                               "OK",
+                                               "Kreis",
+                                               "Indexstrang",
+                                               "verfügbar [Pa]",
+                                               "benötigt [Pa]",
+                                               "Reserve [Pa]",
+                                               "dpk Auslegung [Pa]",
+                                               "dp zu [Pa]",
+                                               "Autorität [-]",
+                                               "Hinweise Stellorgan",
+                                               "R über Grenze",
+                                               "v über Grenze"};
 
 enum Spalte {
     kStrang = 0,
@@ -120,7 +131,18 @@ enum Spalte {
     kDpkStufe = 30,
     kAbweichung = 31,
     kMarke = 32,
-    kOk = 33
+    kOk = 33,
+    kKreis = 34,
+    kIndex = 35,
+    kVerfuegbar = 36,
+    kBenoetigt = 37,
+    kReserve = 38,
+    kDpkAuslegung = 39,
+    kDpZu = 40,
+    kAutoritaet = 41,
+    kHinweise = 42,
+    kRUeber = 43,
+    kVUeber = 44
 };
 
 TEST(FilesCsv, HeizungsbeispielGelesenMitDemRecordVerglichen) {
@@ -195,6 +217,34 @@ TEST(FilesCsv, HeizungsbeispielGelesenMitDemRecordVerglichen) {
     }
     // Every branch of the example has one valve with a preset step.
     EXPECT_GE(mitWirkung, 4);
+
+    // The evaluation's columns at the end (strand 2, "HK-Gruppe EG Wohnen":
+    // strand 1 offers 4811.4 Pa between V1 and R1, it needs 1211.4 Pa; its
+    // radiator valve with step N (kv 0.62 m3/h) takes 2401.2 Pa of them,
+    // authority 0.499, and lets 15.4 % more through).
+    const std::vector<std::string>& zweig = t[9]; // rows: 8 sections of strand 1, then strand 2
+    ASSERT_EQ(zweig[kStrang], "2");
+    ASSERT_EQ(zweig[kTs], "1");
+    EXPECT_EQ(zweig[kKreis], "1");
+    EXPECT_EQ(zweig[kIndex], "");
+    EXPECT_EQ(zweig[kVerfuegbar], "4811,4");
+    EXPECT_EQ(zweig[kBenoetigt], "1211,4");
+    EXPECT_EQ(zweig[kReserve], "3600,0");
+    EXPECT_EQ(zweig[kDpkAuslegung], "") << "a pipe has no valve";
+    const std::vector<std::string>& ventil = t[10];
+    ASSERT_EQ(ventil[kTs], "2");
+    EXPECT_EQ(ventil[kDpkAuslegung], "2401,2");
+    EXPECT_EQ(ventil[kDpZu], "4811,4");
+    EXPECT_EQ(ventil[kAutoritaet], "0,499");
+    EXPECT_EQ(ventil[kHinweise], "Abweichung > ±10 %");
+    EXPECT_EQ(ventil[kRUeber], "");
+    EXPECT_EQ(t[1][kIndex], "ja") << "strand 1 is the index strand";
+    // limits of the settings: strand 1's third section (56.0 Pa/m) above 50
+    Auslegungsgrenzen g;
+    g.fluessigkeit.rMax = 50;
+    const Tabelle eng = csvLesen(CsvText(p, ",", g).substr(3));
+    EXPECT_EQ(eng[3][kRUeber], "ja");
+    EXPECT_EQ(eng[2][kRUeber], "");
 
     // With "." as separator the same table, numbers with ".".
     const std::string punkt = CsvText(p, ".");

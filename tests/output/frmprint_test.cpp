@@ -209,6 +209,38 @@ TEST(FrmPrint, AppendixOfPresetStepsIsChosenAndKept) {
     EXPECT_TRUE(f->chkVoreinstellungen->isChecked());
 }
 
+// The appendix "Netzauswertung": off at first, pages more when chosen with the
+// user's design limits (a faulty settings file is named), kept with the window.
+TEST(FrmPrint, AppendixNetzauswertungIsChosenAndKept) {
+    Umgebung u;
+    NetzBerechnen(u.p);
+    u.d.druckerAntworten.push_back(u.pdf("a.pdf"));
+    u.menue->trigger();
+    QPointer<frmPrint> f = u.fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_FALSE(f->chkNetzauswertung->isChecked());
+    EXPECT_EQ(f->chkNetzauswertung->text(), QStringLiteral("Anhang &Netzauswertung"));
+    QTest::mouseClick(f->cmdA, Qt::LeftButton);
+    const int ohne = pdfSeiten(u.pdf("a.pdf"));
+    ASSERT_GT(ohne, 0);
+    QTest::mouseClick(f->chkNetzauswertung, Qt::LeftButton, {},
+                      QPoint(5, f->chkNetzauswertung->height() / 2));
+    EXPECT_TRUE(f->chkNetzauswertung->isChecked());
+    test::schreiben(u.ordner.datei(QStringLiteral("Auslegungsgrenzen.txt")),
+                    "Vornak Auslegungsgrenzen\r\nR_max_Fluessigkeit=-1\r\n");
+    QTest::mouseClick(f->cmdA, Qt::LeftButton);
+    EXPECT_GT(pdfSeiten(u.pdf("a.pdf")), ohne);
+    ASSERT_EQ(u.d.nachrichten.size(), 1u);
+    EXPECT_TRUE(u.d.nachrichten[0].text.endsWith(
+        QStringLiteral("Zeile 2: unzulässiger Wert R_max_Fluessigkeit=-1")))
+        << u.d.nachrichten[0].text.toStdString();
+
+    ASSERT_NE(u.wiederOeffnen(f), nullptr);
+    EXPECT_TRUE(f->chkNetzauswertung->isChecked());
+    EXPECT_FALSE(f->chkVoreinstellungen->isChecked());
+}
+
 TEST(FrmPrint, PrinterFailureIsReportedWithoutOk) {
     Umgebung u;
     NetzBerechnen(u.p);
