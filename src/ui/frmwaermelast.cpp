@@ -21,7 +21,7 @@ namespace vornak {
 namespace {
 
 constexpr int kBreite = 6480; // twips, inner size
-constexpr int kHoehe = 3960;
+constexpr int kHoehe = 4080;
 constexpr int kLinks = 120;
 constexpr int kSpalte2 = 3300;
 constexpr int kText = 1500; // width of a caption
@@ -81,7 +81,7 @@ frmWaermelast::frmWaermelast(Projekt& p, Dialoge& d, FensterLage& lage, const St
     hilfeZeile(QStringLiteral(" F1 = Hilfe      Esc = Abbrechen"));
     exitKnopf(QStringLiteral("X"));
 
-    const int r1 = 120, r2 = 720, r3 = 1320, r4 = 1740, r5 = 2340, r6 = 3060, r7 = 3600;
+    const int r1 = 120, r2 = 720, r3 = 1320, r4 = 1740, r5 = 2340, r6 = 3180, r7 = 3720;
     lblMedium->setGeometry(px(kLinks), px(r1), px(kText), px(240));
     cboMedium->setGeometry(px(kLinks), px(r1 + 240), px(kSpalte2 - kLinks - 120), px(kZeile + 30));
     lblT->setGeometry(px(kSpalte2), px(r1), px(kText), px(240));
