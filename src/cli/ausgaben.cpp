@@ -3,6 +3,7 @@
 #include "cli/batch.hpp"
 #include "files/dateizugriff.hpp"
 
+#include <algorithm>
 #include <filesystem>
 #include <ostream>
 #include <system_error>
@@ -19,28 +20,67 @@ std::string speicherFehler(const std::string& pfad, const std::string& grund) {
     return "Fehler beim Speichern von " + absoluterPfad(pfad) + ": " + grund;
 }
 
-int AusgabenSchreiben(const std::vector<BatchAusgabe>& ausgaben, std::ostream& fehler) {
-    for (const BatchAusgabe& a : ausgaben) {
+bool AusgabenPruefen(const std::vector<BatchAusgabe>& ausgaben, const std::string& eingabe,
+                     std::ostream& fehler) {
+    bool gut = true;
+    for (std::size_t i = 0; i < ausgaben.size(); ++i) {
+        const BatchAusgabe& a = ausgaben[i];
         if (a.namePruefen) {
-            const std::string grund = a.namePruefen(a.pfad);
-            if (!grund.empty()) {
-                fehler << grund << '\n';
-                return kStatusAufrufFehler;
+            const std::string zeile = a.namePruefen(a.pfad);
+            if (!zeile.empty()) {
+                fehler << zeile << '\n';
+                gut = false;
+                continue;
             }
         }
-        std::string bytes, meldung;
-        const int status = a.inhalt(bytes, meldung);
-        if (status != kStatusNetzOk) {
-            fehler << meldung << '\n';
-            return status;
+        const std::string projekt = projektUeberschreibenGrund(a.pfad, absoluterPfad(eingabe));
+        if (!projekt.empty()) {
+            fehler << speicherFehler(a.pfad, projekt) << '\n';
+            gut = false;
+            continue;
         }
-        std::string grund;
-        if (!dateiSicherSchreiben(absoluterPfad(a.pfad), bytes, grund)) {
-            fehler << speicherFehler(a.pfad, grund) << '\n';
-            return kStatusAufrufFehler;
+        for (std::size_t j = 0; j < i; ++j) {
+            if (dieselbeDatei(a.pfad, ausgaben[j].pfad)) {
+                fehler << speicherFehler(a.pfad, "dieselbe Datei wie " + ausgaben[j].option + " " +
+                                                     absoluterPfad(ausgaben[j].pfad))
+                       << '\n';
+                gut = false;
+                break;
+            }
         }
     }
-    return kStatusNetzOk;
+    if (!gut) fehler << "Nichts berechnet und nichts geschrieben.\n";
+    return gut;
+}
+
+int AusgabenSchreiben(const std::vector<BatchAusgabe>& ausgaben, bool netzKorrekt,
+                      std::ostream& fehler) {
+    int ergebnis = kStatusNetzOk;
+    const auto nicht = [&](const BatchAusgabe& a, const std::string& meldung,
+                           const std::string& grund, int status) {
+        if (!meldung.empty()) fehler << meldung << '\n';
+        fehler << a.was << " nicht geschrieben: " << grund << '\n';
+        ergebnis = std::max(ergebnis, status);
+    };
+    for (const BatchAusgabe& a : ausgaben) {
+        if (a.nurKorrektesNetz && !netzKorrekt) {
+            nicht(a, a.netzMeldung, kNetzNichtKorrektGrund, kStatusNetzFehler);
+            continue;
+        }
+        std::string bytes, meldung, grund;
+        const int status = a.inhalt(bytes, meldung, grund);
+        if (status != kStatusNetzOk) {
+            nicht(a, meldung, grund, status);
+            continue;
+        }
+        const std::string pfad = absoluterPfad(a.pfad);
+        if (!dateiSicherSchreiben(pfad, bytes, grund)) {
+            nicht(a, speicherFehler(a.pfad, grund), grund, kStatusAufrufFehler);
+            continue;
+        }
+        fehler << a.was << " geschrieben: " << pfad << '\n';
+    }
+    return ergebnis;
 }
 
 } // namespace vornak

@@ -138,6 +138,18 @@ constexpr const char* kHilfe =
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
+    "Ausgaben: Vor der Berechnung wird jede Ausgabe abgewiesen, die das Projekt\n"
+    "  von --calc oder eine andere Ausgabe desselben Aufrufs ist (auch über\n"
+    "  Verknüpfungen oder anders geschrieben); dann wird nichts geschrieben.\n"
+    "  Nach der Berechnung wird jede Ausgabe für sich geschrieben, erst in eine\n"
+    "  temporäre Datei, dann an ihren Platz; misslingt das, bleibt die alte\n"
+    "  Datei. Jede Ausgabe wird auf der Fehlerausgabe gemeldet, als\n"
+    "  \"Tabelle geschrieben: PFAD\" oder mit ihrer Meldung und \"Tabelle nicht\n"
+    "  geschrieben: GRUND\". Ist das Netz nicht korrekt (Exit-Status 1), werden\n"
+    "  Bericht, Simulation und EPANET-Datei nicht geschrieben; Projekt (--out),\n"
+    "  Tabelle (--csv), Netzauswertung (--auswertung) und Grafik (--grafik)\n"
+    "  werden geschrieben, denn sie zeigen, was falsch ist.\n"
+    "\n"
     "Exit-Status: 0 Netz OK und keine Fehlermeldung im letzten Durchgang,\n"
     "             1 Netz unvollständig oder eine Fehlermeldung,\n"
     "             2 Aufruf- oder Dateifehler (Meldung auf der Fehlerausgabe).\n";
@@ -172,16 +184,19 @@ bool istPng(const std::string& pfad) {
     return endetMitOhneFall(pfad, ".png");
 }
 
-// The outputs the command line asks for, in the order they are written.
+// The outputs the command line asks for, in the order they are written. The
+// project, the table, the evaluation and the diagram are written for any
+// network (they show what is wrong, as the windows do); the report, the
+// simulation and the EPANET file only for a correct one.
 std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
                                    const Auslegungsgrenzen& grenzen, BatchZeichner* zeichner) {
     std::vector<BatchAusgabe> liste;
     if (!auftrag.aus.empty()) {
-        BatchAusgabe a{"--out", "Projekt", auftrag.aus, {}, {}};
+        BatchAusgabe a{"--out", "Projekt", auftrag.aus, {}, false, {}, {}};
         a.namePruefen = [](const std::string& pfad) {
             return ProjektNameGueltig(pfad) ? std::string() : std::string(kDateinameInkorrekt);
         };
-        a.inhalt = [&p](std::string& bytes, std::string&) {
+        a.inhalt = [&p](std::string& bytes, std::string&, std::string&) {
             p.Obj.Obj[35] = SpeicherDatum();
             bytes = ProjektBytes(p);
             return kStatusNetzOk;
@@ -189,29 +204,26 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
         liste.push_back(std::move(a));
     }
     if (!auftrag.csv.empty()) {
-        BatchAusgabe a{"--csv", "Tabelle", auftrag.csv, {}, {}};
-        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&) {
+        BatchAusgabe a{"--csv", "Tabelle", auftrag.csv, {}, false, {}, {}};
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&, std::string&) {
             bytes = CsvText(p, auftrag.csvKomma ? "," : ".", grenzen);
             return kStatusNetzOk;
         };
         liste.push_back(std::move(a));
     }
     if (!auftrag.auswertung.empty()) {
-        BatchAusgabe a{"--auswertung", "Netzauswertung", auftrag.auswertung, {}, {}};
-        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&) {
+        BatchAusgabe a{"--auswertung", "Netzauswertung", auftrag.auswertung, {}, false, {}, {}};
+        a.inhalt = [&p, &auftrag, &grenzen](std::string& bytes, std::string&, std::string&) {
             bytes = auswertungBytes(p, netzAuswerten(p, grenzen), auftrag.auswertung);
             return kStatusNetzOk;
         };
         liste.push_back(std::move(a));
     }
     if (!auftrag.bericht.empty()) {
-        BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, {}};
-        a.inhalt = [&p, &auftrag, &grenzen, zeichner](std::string& bytes, std::string& meldung) {
-            // as the print window: only a correct network is printed
-            if (p.T(0, 0).Ok != kTrue) {
-                meldung = kNetzNichtKorrekt;
-                return kStatusNetzFehler;
-            }
+        // as the print window: only a correct network is printed
+        BatchAusgabe a{"--report", "Bericht", auftrag.bericht, {}, true, kNetzNichtKorrekt, {}};
+        a.inhalt = [&p, &auftrag, &grenzen, zeichner](std::string& bytes, std::string& meldung,
+                                                      std::string& grund) {
             BerichtOptionen o;
             o.detail = auftrag.detail;
             if (auftrag.von > 0) o.von = auftrag.von;
@@ -223,9 +235,9 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
                 bytes = berichtText(p, o);
                 return kStatusNetzOk;
             }
-            std::string grund;
+            grund = kOhneFenster;
             if (zeichner == nullptr || !zeichner->berichtPdf(p, o, bytes, grund)) {
-                meldung = speicherFehler(auftrag.bericht, zeichner ? grund : kOhneFenster);
+                meldung = speicherFehler(auftrag.bericht, grund);
                 return kStatusAufrufFehler;
             }
             return kStatusNetzOk;
@@ -236,12 +248,15 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
     PumpenArt pumpe = PumpenArt::Konstant;
     if (!auftrag.pumpe.empty()) pumpenArtLesen(auftrag.pumpe, pumpe);
     if (!auftrag.simulation.empty()) {
-        BatchAusgabe a{"--simulation", "Simulation", auftrag.simulation, {}, {}};
-        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
-            if (p.T(0, 0).Ok != kTrue) {
-                meldung = "Keine Simulation: Das Netz ist nicht korrekt berechnet.";
-                return kStatusNetzFehler;
-            }
+        BatchAusgabe a{"--simulation",
+                       "Simulation",
+                       auftrag.simulation,
+                       {},
+                       true,
+                       "Keine Simulation: Das Netz ist nicht korrekt berechnet.",
+                       {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung,
+                                         std::string& grund) {
             SimVorgaben v;
             v.pumpe = pumpe;
             v.geschlossen = auftrag.geschlossen;
@@ -253,6 +268,7 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
             const SimErgebnis e = simulieren(p, v);
             if (!e.fehler.empty()) {
                 meldung = "Keine Simulation: " + e.fehler;
+                grund = e.fehler;
                 return kStatusNetzFehler;
             }
             bytes = simulationJson(e);
@@ -261,13 +277,12 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
         liste.push_back(std::move(a));
     }
     if (!auftrag.epanet.empty()) {
-        BatchAusgabe a{"--epanet", "EPANET-Datei", auftrag.epanet, {}, {}};
-        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung) {
-            if (p.T(0, 0).Ok != kTrue) {
-                meldung = "Keine EPANET-Datei: Das Netz ist nicht korrekt berechnet.";
-                return kStatusNetzFehler;
-            }
-            std::string grund;
+        BatchAusgabe a{
+            "--epanet", "EPANET-Datei", auftrag.epanet,
+            {},         true,           "Keine EPANET-Datei: Das Netz ist nicht korrekt berechnet.",
+            {}};
+        a.inhalt = [&p, &auftrag, pumpe](std::string& bytes, std::string& meldung,
+                                         std::string& grund) {
             if (!epanetText(p, simNetzBauen(p, kreiseFinden(p), false), pumpe, auftrag.geschlossen,
                             bytes, grund)) {
                 meldung = "Keine EPANET-Datei: " + grund;
@@ -278,17 +293,18 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
         liste.push_back(std::move(a));
     }
     if (!auftrag.grafik.empty()) {
-        BatchAusgabe a{"--grafik", "Grafik", auftrag.grafik, {}, {}};
+        BatchAusgabe a{"--grafik", "Grafik", auftrag.grafik, {}, false, {}, {}};
         a.namePruefen = [](const std::string& pfad) {
             return berichtIstPdf(pfad) || istPng(pfad)
                        ? std::string()
                        : "Die Grafik kann nur als .pdf oder .png gespeichert werden: " + pfad;
         };
-        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung) {
-            std::string grund;
+        a.inhalt = [&p, &auftrag, zeichner](std::string& bytes, std::string& meldung,
+                                            std::string& grund) {
+            grund = kOhneFenster;
             if (zeichner == nullptr ||
                 !zeichner->grafik(p, berichtIstPdf(auftrag.grafik), auftrag.zoom, bytes, grund)) {
-                meldung = speicherFehler(auftrag.grafik, zeichner ? grund : kOhneFenster);
+                meldung = speicherFehler(auftrag.grafik, grund);
                 return kStatusAufrufFehler;
             }
             return kStatusNetzOk;
@@ -352,6 +368,13 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
             std::ostream& fehler, BatchZeichner* zeichner) {
     Projekt p;
     p.ProgPfad = ordner;
+    // The user's design limits for the evaluation and its columns of the
+    // table, read after the calculation.
+    Auslegungsgrenzen grenzen;
+    // No output may overwrite the project or another output: checked before
+    // anything is read, so that such a call writes nothing.
+    const std::vector<BatchAusgabe> liste = ausgaben(auftrag, p, grenzen, zeichner);
+    if (!AusgabenPruefen(liste, auftrag.ein, fehler)) return kStatusAufrufFehler;
     DateiMeldung m = StartdateienLesen(p, ordner);
     if (!m.ok) {
         fehler << m.text << '\n';
@@ -387,8 +410,6 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     const Bericht netz = NetzBerechnen(p, empfaenger);
     if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
-    // The user's design limits for the evaluation and its columns of the table.
-    Auslegungsgrenzen grenzen;
     if (!auftrag.csv.empty() || !auftrag.auswertung.empty() || auftrag.netzauswertung) {
         const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
         if (!gm.ok) fehler << gm.text << '\n';
@@ -402,9 +423,9 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     // alone would let through a faulty section that stopped before its pressure
     // drop (its strand then sums to 0 Pa and does not clear the flag), and a
     // calculation that ended by a failure did not finish its checks.
-    const int status = p.T(0, 0).Ok == kTrue && !fehlerGemeldet ? kStatusNetzOk : kStatusNetzFehler;
-    const int geschrieben = AusgabenSchreiben(ausgaben(auftrag, p, grenzen, zeichner), fehler);
-    return geschrieben != kStatusNetzOk ? geschrieben : status;
+    const bool korrekt = p.T(0, 0).Ok == kTrue && !fehlerGemeldet;
+    const int geschrieben = AusgabenSchreiben(liste, korrekt, fehler);
+    return std::max(geschrieben, korrekt ? kStatusNetzOk : kStatusNetzFehler);
 }
 
 } // namespace

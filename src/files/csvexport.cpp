@@ -17,12 +17,31 @@ namespace {
 constexpr const char* kBom = "\xEF\xBB\xBF";
 constexpr const char* kZeilenende = "\r\n";
 
+// A spreadsheet skips blanks and control characters in front of a cell and
+// may take what follows for a formula.
+bool wieFormel(std::string_view s) {
+    if (!s.empty() && (s[0] == '\t' || s[0] == '\r')) return true;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto c = static_cast<unsigned char>(s[i]);
+        if (c <= 0x20 || c == 0x7F) {
+            ++i;
+        } else if (c == 0xC2 && i + 1 < s.size() && static_cast<unsigned char>(s[i + 1]) >= 0x80 &&
+                   static_cast<unsigned char>(s[i + 1]) <= 0xA0) {
+            i += 2; // a control character U+0080..U+009F or the no-break space
+        } else {
+            break;
+        }
+    }
+    return i < s.size() && (s[i] == '=' || s[i] == '+' || s[i] == '-' || s[i] == '@');
+}
+
 // A text field: in double quotes (inner quotes doubled) when it holds the
 // separator, a quote or a line break. A text that a spreadsheet would take for
-// a formula (starting with "=", "+", "-" or "@") gets a leading apostrophe.
+// a formula gets a leading apostrophe.
 std::string textFeld(std::string_view s) {
     std::string t;
-    if (!s.empty() && (s[0] == '=' || s[0] == '+' || s[0] == '-' || s[0] == '@')) t = "'";
+    if (wieFormel(s)) t = "'";
     t += s;
     if (t.find_first_of(";\"\r\n") == std::string::npos) return t;
     std::string q = "\"";

@@ -13,6 +13,7 @@
 #include <io.h>
 #include <share.h>
 #include <sys/stat.h>
+#include <wchar.h>
 #else
 #include <fcntl.h>
 #include <sys/file.h>
@@ -143,6 +144,40 @@ bool istTemporaerName(const std::string& name, const std::string& praefix) {
 }
 
 } // namespace
+
+namespace {
+
+// The place a path names for the writer: absolute, links followed, "." and
+// ".." and the links of its folders resolved as far as they exist.
+fs::path ort(const std::string& pfad) {
+    std::error_code ec;
+    fs::path p = fs::absolute(pfadAusUtf8(pfad), ec);
+    if (ec) p = pfadAusUtf8(pfad);
+    fs::path ziel;
+    int e = 0;
+    if (linkAufloesen(p, ziel, e)) p = ziel;
+    const fs::path k = fs::weakly_canonical(p, ec);
+    return ec ? p.lexically_normal() : k;
+}
+
+} // namespace
+
+bool dieselbeDatei(const std::string& a, const std::string& b) {
+    std::error_code ec;
+    const fs::path pa = pfadAusUtf8(a), pb = pfadAusUtf8(b);
+    if (fs::exists(pa, ec) && fs::exists(pb, ec) && fs::equivalent(pa, pb, ec)) return true;
+    const fs::path oa = ort(a), ob = ort(b);
+#ifdef _WIN32
+    return _wcsicmp(oa.c_str(), ob.c_str()) == 0;
+#else
+    return oa == ob;
+#endif
+}
+
+std::string projektUeberschreibenGrund(const std::string& ausgabe, const std::string& projekt) {
+    if (projekt.empty() || !dieselbeDatei(ausgabe, projekt)) return {};
+    return "dieselbe Datei wie das Projekt " + projekt;
+}
 
 std::string temporaerPraefix(const std::string& name, std::size_t nameMax) {
     // FNV-1a of the whole name tells the files of two long names apart that
@@ -387,9 +422,9 @@ bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std
         return false;
     }
     if (hatAlt) {
-        // Only a regular file may be replaced: a folder or a device stays.
+        // Only a regular file may be replaced: a folder, a fifo or a device stays.
         if (!S_ISREG(alt.st_mode)) {
-            fehler = beschreibung(S_ISDIR(alt.st_mode) ? EISDIR : EINVAL);
+            fehler = S_ISDIR(alt.st_mode) ? beschreibung(EISDIR) : std::string(kKeineDatei);
             return false;
         }
         // A file the user may not write stays, as it would when written in place.
@@ -584,7 +619,7 @@ bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std
     const fs::file_status st = fs::status(ziel, ec);
     const bool hatAlt = !ec && fs::exists(st);
     if (hatAlt && !fs::is_regular_file(st)) {
-        fehler = beschreibung(fs::is_directory(st) ? EISDIR : EINVAL);
+        fehler = fs::is_directory(st) ? beschreibung(EISDIR) : std::string(kKeineDatei);
         return false;
     }
     if (hatAlt && _waccess(ziel.c_str(), 2) != 0) {

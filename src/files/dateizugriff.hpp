@@ -68,6 +68,17 @@ using VorDemErsetzen = std::function<bool(const std::string& temporaer)>;
 bool dateiSicherSchreiben(const std::string& pfad, const std::string& bytes, std::string& fehler,
                           const VorDemErsetzen& vorDemErsetzen = {});
 
+// True when two paths name the same file: one existing file (also through
+// links, a hard link or another spelling such as "a/../b.dp"), or, for a file
+// that does not exist yet, the same place once links are followed as the safe
+// writer follows them. Names compare without case on Windows.
+bool dieselbeDatei(const std::string& a, const std::string& b);
+
+// Why an output to `ausgabe` is refused that would overwrite the project file
+// `projekt`: "dieselbe Datei wie das Projekt " + `projekt`. Empty when
+// `ausgabe` names another file or `projekt` is empty.
+std::string projektUeberschreibenGrund(const std::string& ausgabe, const std::string& projekt);
+
 // The name pattern of the temporary files of a target named `name` in a folder
 // whose names may be `nameMax` bytes long: this text, then eight hex digits,
 // then ".tmp". Never longer than `nameMax` in all.

@@ -28,11 +28,17 @@
 #include <filesystem>
 #include <fstream>
 #include <functional>
+#include <map>
 #include <sstream>
 #include <string>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <vector>
+
+#ifdef __linux__
+#include <sys/mount.h>
+#endif
 
 namespace fs = std::filesystem;
 using namespace vornak;
@@ -197,7 +203,7 @@ TEST_F(BatchTest, BeispieleRechnenOhneMeldungUndSindAktuell) {
         ASSERT_TRUE(l.beendet);
         EXPECT_EQ(l.status, 0) << l.fehler;
         EXPECT_EQ(l.aus, "");
-        EXPECT_EQ(l.fehler, "");
+        EXPECT_EQ(l.fehler, "Projekt geschrieben: " + aus + "\n");
         // The committed file is what the calculation gives today, and a second
         // run over the written file changes nothing but the date.
         {
@@ -280,7 +286,7 @@ TEST_F(BatchTest, DimensionierteBeispieleRechnenOhneNeueFehler) {
         l = starten(
             {"--calc", beispiel(name), "--dimensionieren", "--alle", "--messages", "--out", aus});
         ASSERT_EQ(l.status, 0) << l.fehler << l.aus;
-        EXPECT_EQ(l.fehler, "");
+        EXPECT_EQ(l.fehler, "Projekt geschrieben: " + aus + "\n");
         const auto zeilen = felder(l.aus);
         ASSERT_FALSE(zeilen.empty());
         Projekt q;
@@ -652,7 +658,7 @@ TEST_F(BatchTest, CsvDerSektionsergebnisseNachDerBerechnung) {
         ASSERT_TRUE(l.beendet);
         EXPECT_EQ(l.status, 0) << l.fehler;
         EXPECT_EQ(l.aus, "");
-        EXPECT_EQ(l.fehler, "");
+        EXPECT_EQ(l.fehler, "Tabelle geschrieben: " + csv + "\n");
         const std::string inhalt = dateiInhalt(csv);
         EXPECT_EQ(inhalt, CsvText(p, komma ? "," : "."));
         EXPECT_EQ(inhalt.find(komma ? ";0." : ";0,"), std::string::npos);
@@ -674,7 +680,7 @@ TEST_F(BatchTest, NetzauswertungAlsJsonOderText) {
     ASSERT_TRUE(l.beendet);
     EXPECT_EQ(l.status, 0) << l.fehler;
     EXPECT_EQ(l.aus, "");
-    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(l.fehler, "Netzauswertung geschrieben: " + json + "\n");
     std::string inhalt = dateiInhalt(json);
     EXPECT_EQ(inhalt.rfind("{\r\n  \"vollstaendig\": true,", 0), 0u) << inhalt;
     EXPECT_NE(inhalt.find("{\"strang\": 1, \"foerderstrom_kgh\": 318, \"foerderstrom_m3h\": "
@@ -757,7 +763,8 @@ TEST_F(BatchTest, NetzauswertungMitDenGrenzenDesBenutzers) {
                 exe.string());
     EXPECT_EQ(l.status, 0);
     EXPECT_EQ(l.fehler, "Fehler beim Öffnen von " + (tmp_ / "Auslegungsgrenzen.txt").string() +
-                            ": Zeile 2: unzulässiger Wert Autoritaet_min=viel\n");
+                            ": Zeile 2: unzulässiger Wert Autoritaet_min=viel\n" +
+                            "Netzauswertung geschrieben: " + json + "\n");
     EXPECT_NE(dateiInhalt(json).find("\"autoritaet_min\": 0.3,"), std::string::npos);
 }
 
@@ -781,7 +788,8 @@ TEST_F(BatchTest, SimulationAlsJsonUndNetzAlsEpanetDatei) {
                       "--geschlossen", "3,4"});
     ASSERT_TRUE(l.beendet);
     EXPECT_EQ(l.status, 0) << l.fehler;
-    EXPECT_EQ(l.fehler, "");
+    EXPECT_EQ(l.fehler,
+              "Simulation geschrieben: " + json + "\nEPANET-Datei geschrieben: " + inp + "\n");
     EXPECT_EQ(dateiInhalt(json), simulationJson(simulieren(p, v)));
     std::string text, grund;
     ASSERT_TRUE(epanetText(p, simNetzBauen(p, kreiseFinden(p), false), PumpenArt::Kennlinie, {3, 4},
@@ -1161,5 +1169,312 @@ TEST_F(BatchTest, ZeichnendeOptionenLaufenImFensterteilOhneDisplay) {
     EXPECT_EQ(dateiInhalt(pfad("g.png")).substr(0, 4), "\x89PNG");
 }
 #endif
+
+// --- Output targets ------------------------------------------------------------
+
+// What a folder holds, recursively: each entry's kind, a regular file's bytes
+// and a link's target. Equal before and after a call means the call wrote,
+// replaced and left behind nothing there (no temporary file either).
+std::map<std::string, std::string> stand(const fs::path& ordner) {
+    std::map<std::string, std::string> m;
+    std::error_code ec;
+    for (auto it = fs::recursive_directory_iterator(ordner, ec);
+         !ec && it != fs::recursive_directory_iterator(); it.increment(ec)) {
+        const fs::path& p = it->path();
+        const fs::file_status st = fs::symlink_status(p);
+        std::string& w = m[p.string()];
+        if (fs::is_symlink(st))
+            w = "link " + fs::read_symlink(p).string();
+        else if (fs::is_regular_file(st))
+            w = "datei " + dateiInhalt(p);
+        else if (fs::is_directory(st))
+            w = "ordner";
+        else
+            w = "andere";
+    }
+    return m;
+}
+
+// One output of the target table: its option, the extension it needs and
+// what its lines call it.
+struct ZielAusgabe {
+    const char* option;
+    const char* endung;
+    const char* was;
+};
+
+// The outputs every target is tried with; those that draw need the part with
+// the windows.
+std::vector<ZielAusgabe> zielAusgaben() {
+    std::vector<ZielAusgabe> v = {
+        {"--out", ".dp", "Projekt"},
+        {"--report", ".txt", "Bericht"},
+        {"--csv", ".csv", "Tabelle"},
+    };
+#ifdef VORNAK_GUI_EXE
+    v.push_back({"--report", ".pdf", "Bericht"});
+    v.push_back({"--grafik", ".png", "Grafik"});
+    v.push_back({"--grafik", ".pdf", "Grafik"});
+#endif
+    return v;
+}
+
+// The lines of an output that could not be written for `grund`.
+std::string nichtGeschrieben(const ZielAusgabe& a, const std::string& ziel,
+                             const std::string& grund) {
+    return "Fehler beim Speichern von " + ziel + ": " + grund + "\n" + a.was +
+           " nicht geschrieben: " + grund + "\n";
+}
+
+// Targets that no output may destroy, times every output: status 2, the
+// German message with the absolute path, and the folder exactly as it was.
+// The project itself (also through a link or another spelling) and another
+// output of the same call are refused before anything is computed.
+TEST_F(BatchTest, AusgabezieleWerdenNichtZerstoert) {
+    Projekt p;
+    einfach(p);
+    const std::string projekt = ProjektBytes(p);
+    struct Ziel {
+        const char* name;
+        // Prepares the folder `d`; returns the target as given on the command
+        // line, sets the input project and the lines expected.
+        std::function<std::string(const fs::path& d, const ZielAusgabe& a, std::string& ein,
+                                  std::vector<std::string>& weitere, std::string& meldung)>
+            anlegen;
+    };
+    const auto projektIn = [&projekt](const fs::path& d, const ZielAusgabe& a) {
+        const std::string ein = (d / (std::string("ziel") + a.endung)).string();
+        dateiSchreiben(ein, projekt);
+        return ein;
+    };
+    const auto eingabe = [&projekt](const fs::path& d) {
+        dateiSchreiben(d / "ein.dp", projekt);
+        return (d / "ein.dp").string();
+    };
+    const auto istProjekt = [](const std::string& ziel, const std::string& ein) {
+        return "Fehler beim Speichern von " + ziel + ": dieselbe Datei wie das Projekt " + ein +
+               "\nNichts berechnet und nichts geschrieben.\n";
+    };
+    const Ziel ziele[] = {
+        {"the input project",
+         [&](const fs::path& d, const ZielAusgabe& a, std::string& ein, auto&, std::string& m) {
+             ein = projektIn(d, a);
+             m = istProjekt(ein, ein);
+             return ein;
+         }},
+        {"the input project through a link",
+         [&](const fs::path& d, const ZielAusgabe& a, std::string& ein, auto&, std::string& m) {
+             ein = projektIn(d, a);
+             const std::string link = (d / (std::string("link") + a.endung)).string();
+             fs::create_symlink(ein, link);
+             m = istProjekt(link, ein);
+             return link;
+         }},
+        {"the input project spelled another way",
+         [&](const fs::path& d, const ZielAusgabe& a, std::string& ein, auto&, std::string& m) {
+             ein = projektIn(d, a);
+             fs::create_directory(d / "sub");
+             const std::string anders =
+                 (d / "sub" / ".." / (std::string("ziel") + a.endung)).string();
+             m = istProjekt(anders, ein);
+             return anders;
+         }},
+        {"another output of the call",
+         [&](const fs::path& d, const ZielAusgabe& a, std::string& ein, auto& weitere,
+             std::string& m) {
+             ein = eingabe(d);
+             const std::string ziel = (d / (std::string("ziel") + a.endung)).string();
+             dateiSchreiben(ziel, "alt");
+             // the table, or for the table the text report; the later one in
+             // the order of writing names the earlier
+             const bool csv = std::string(a.option) == "--csv";
+             weitere = {csv ? "--report" : "--csv", ziel};
+             const std::string frueher = std::string(a.option) == "--out" ? "--out" : "--csv";
+             m = "Fehler beim Speichern von " + ziel + ": dieselbe Datei wie " + frueher + " " +
+                 ziel + "\nNichts berechnet und nichts geschrieben.\n";
+             return ziel;
+         }},
+        {"a fifo",
+         [&](const fs::path& d, const ZielAusgabe& a, std::string& ein, auto&, std::string& m) {
+             ein = eingabe(d);
+             const std::string ziel = (d / (std::string("ziel") + a.endung)).string();
+             EXPECT_EQ(::mkfifo(ziel.c_str(), 0600), 0);
+             m = nichtGeschrieben(a, ziel, "keine gewöhnliche Datei");
+             return ziel;
+         }},
+        {"a folder",
+         [&](const fs::path& d, const ZielAusgabe& a, std::string& ein, auto&, std::string& m) {
+             ein = eingabe(d);
+             const std::string ziel = (d / (std::string("ziel") + a.endung)).string();
+             fs::create_directory(ziel);
+             m = nichtGeschrieben(a, ziel, "Ist ein Ordner, keine Datei");
+             return ziel;
+         }},
+        {"a missing folder",
+         [&](const fs::path& d, const ZielAusgabe& a, std::string& ein, auto&, std::string& m) {
+             ein = eingabe(d);
+             const std::string ziel = (d / "fehlt" / (std::string("ziel") + a.endung)).string();
+             m = nichtGeschrieben(a, ziel, "Datei oder Ordner nicht vorhanden");
+             return ziel;
+         }},
+    };
+    int nr = 0;
+    for (const Ziel& z : ziele) {
+        for (const ZielAusgabe& a : zielAusgaben()) {
+            SCOPED_TRACE(std::string(z.name) + ", " + a.option + " " + a.endung);
+            const fs::path d = tmp_ / ("fall" + std::to_string(++nr));
+            fs::create_directory(d);
+            std::string ein, meldung;
+            std::vector<std::string> weitere;
+            const std::string ziel = z.anlegen(d, a, ein, weitere, meldung);
+            const auto vorher = stand(d);
+            std::vector<std::string> args{"--calc", ein, a.option, ziel};
+            args.insert(args.end(), weitere.begin(), weitere.end());
+            const Lauf l = starten(args);
+            ASSERT_TRUE(l.beendet) << l.fehler;
+            EXPECT_EQ(l.status, 2) << l.fehler;
+            EXPECT_NE(l.fehler.find(meldung), std::string::npos) << l.fehler;
+            EXPECT_EQ(stand(d), vorher);
+        }
+    }
+}
+
+// A read-only file, for an ordinary user (a test run as root runs the program
+// as "nobody"): refused, the file stays.
+TEST_F(BatchTest, SchreibgeschuetzteDateiBleibt) {
+    Projekt p;
+    einfach(p);
+    const std::string ein = projektDatei(p, "ein.dp");
+    std::function<void()> benutzer;
+    if (::geteuid() == 0) {
+        fs::permissions(tmp_, fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                                  fs::perms::others_read | fs::perms::others_exec);
+        benutzer = [] {
+            if (::setgid(65534) != 0 || ::setuid(65534) != 0) _exit(125);
+        };
+    }
+    for (const ZielAusgabe& a : zielAusgaben()) {
+        SCOPED_TRACE(std::string(a.option) + " " + a.endung);
+        const std::string ziel = pfad(std::string("ziel") + a.endung);
+        dateiSchreiben(ziel, "alt");
+        fs::permissions(ziel,
+                        fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+        const auto vorher = stand(tmp_);
+        const Lauf l = starten({"--calc", ein, a.option, ziel}, VORNAK_EXE, benutzer);
+        if (l.status == 125) GTEST_SKIP() << "cannot run the program as an ordinary user";
+        EXPECT_EQ(l.status, 2) << l.fehler;
+        EXPECT_NE(l.fehler.find(nichtGeschrieben(a, ziel, "Keine Berechtigung")), std::string::npos)
+            << l.fehler;
+        auto nachher = stand(tmp_);
+        // the lines of the call itself
+        nachher.erase(pfad("stdout"));
+        nachher.erase(pfad("stderr"));
+        auto erwartet = vorher;
+        erwartet.erase(pfad("stdout"));
+        erwartet.erase(pfad("stderr"));
+        EXPECT_EQ(nachher, erwartet);
+        fs::remove(ziel);
+    }
+}
+
+#ifdef __linux__
+// A full disk: a tmpfs of 64 KiB filled up, where the test may mount one. The
+// old file stays and no temporary file is left.
+TEST_F(BatchTest, VolleFestplatteLaesstDieAlteDatei) {
+    const fs::path platte = tmp_ / "platte";
+    fs::create_directory(platte);
+    if (::geteuid() != 0 || ::mount("tmpfs", platte.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "no tmpfs can be mounted here: the full disk is not tried";
+    struct Aushaengen {
+        fs::path ort;
+        ~Aushaengen() { ::umount2(ort.c_str(), MNT_DETACH); }
+    } aushaengen{platte};
+    Projekt p;
+    einfach(p);
+    const std::string ein = projektDatei(p, "ein.dp");
+    for (const ZielAusgabe& a : zielAusgaben())
+        dateiSchreiben(platte / (std::string("ziel") + a.option + a.endung), "alt");
+    {
+        // fill what is left, to the last byte
+        const int fd = ::open((platte / "fuellung").c_str(), O_WRONLY | O_CREAT, 0600);
+        ASSERT_GE(fd, 0);
+        const std::string block(4096, 'x');
+        while (::write(fd, block.data(), block.size()) > 0) {
+        }
+        while (::write(fd, "x", 1) > 0) {
+        }
+        ::close(fd);
+    }
+    const auto vorher = stand(platte);
+    for (const ZielAusgabe& a : zielAusgaben()) {
+        SCOPED_TRACE(std::string(a.option) + " " + a.endung);
+        const std::string ziel = (platte / (std::string("ziel") + a.option + a.endung)).string();
+        const Lauf l = starten({"--calc", ein, a.option, ziel});
+        EXPECT_EQ(l.status, 2) << l.fehler;
+        EXPECT_NE(l.fehler.find(nichtGeschrieben(a, ziel, "Kein Platz mehr auf dem Datenträger")),
+                  std::string::npos)
+            << l.fehler;
+        EXPECT_EQ(stand(platte), vorher);
+    }
+}
+#endif
+
+// One rule for a network that is not correct: the project, the table and the
+// diagram are written, the report, the simulation and the EPANET file are
+// not; every output says which it is, and the status is 1. An output that
+// fails does not keep the others from being written, and makes the status 2.
+TEST_F(BatchTest, JedeAusgabeMeldetObSieGeschriebenWurde) {
+    Projekt p;
+    zweiStraenge(p); // one pass cannot size the branch: the network is not correct
+    const std::string ein = projektDatei(p, "ein.dp");
+    const std::string o = pfad("o.dp"), t = pfad("t.csv"), r = pfad("r.txt"), s = pfad("s.json"),
+                      n = pfad("n.inp");
+    const std::string a = pfad("a.json");
+    Lauf l = starten({"--calc", ein, "--passes", "1", "--out", o, "--csv", t, "--auswertung", a,
+                      "--report", r, "--simulation", s, "--epanet", n});
+    ASSERT_TRUE(l.beendet) << l.fehler;
+    EXPECT_EQ(l.status, 1);
+    EXPECT_EQ(l.fehler, "Projekt geschrieben: " + o + "\nTabelle geschrieben: " + t +
+                            "\nNetzauswertung geschrieben: " + a +
+                            "\n Kontrollieren Sie Menü Uebersicht  \n"
+                            "Bericht nicht geschrieben: das Netz ist nicht korrekt\n"
+                            "Keine Simulation: Das Netz ist nicht korrekt berechnet.\n"
+                            "Simulation nicht geschrieben: das Netz ist nicht korrekt\n"
+                            "Keine EPANET-Datei: Das Netz ist nicht korrekt berechnet.\n"
+                            "EPANET-Datei nicht geschrieben: das Netz ist nicht korrekt\n");
+    EXPECT_TRUE(fs::exists(o));
+    EXPECT_TRUE(fs::exists(t));
+    EXPECT_TRUE(fs::exists(a));
+    EXPECT_FALSE(fs::exists(r));
+    EXPECT_FALSE(fs::exists(s));
+    EXPECT_FALSE(fs::exists(n));
+#ifdef VORNAK_GUI_EXE
+    const std::string g = pfad("g.png"), rp = pfad("r.pdf");
+    l = starten({"--calc", ein, "--passes", "1", "--report", rp, "--grafik", g});
+    ASSERT_TRUE(l.beendet) << l.fehler;
+    EXPECT_EQ(l.status, 1);
+    EXPECT_NE(l.fehler.find(" Kontrollieren Sie Menü Uebersicht  \nBericht nicht geschrieben: das "
+                            "Netz ist nicht korrekt\nGrafik geschrieben: " +
+                            g + "\n"),
+              std::string::npos)
+        << l.fehler;
+    EXPECT_FALSE(fs::exists(rp));
+    EXPECT_EQ(dateiInhalt(g).substr(0, 4), "\x89PNG");
+#endif
+
+    // A correct network with a report that cannot be written: the project
+    // and the table are written, and the lines say so.
+    fs::remove(o);
+    fs::remove(t);
+    const std::string falsch = pfad("nope/r.txt");
+    l = starten({"--calc", ein, "--out", o, "--csv", t, "--report", falsch});
+    EXPECT_EQ(l.status, 2);
+    EXPECT_EQ(l.fehler, "Projekt geschrieben: " + o + "\nTabelle geschrieben: " + t +
+                            "\nFehler beim Speichern von " + falsch +
+                            ": Datei oder Ordner nicht vorhanden\n"
+                            "Bericht nicht geschrieben: Datei oder Ordner nicht vorhanden\n");
+    EXPECT_TRUE(fs::exists(o));
+    EXPECT_TRUE(fs::exists(t));
+}
 
 } // namespace

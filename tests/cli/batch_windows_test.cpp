@@ -144,7 +144,7 @@ TEST_F(BatchWindowsTest, BeispieleGebenDieselbenDateienImOrdnerMitUmlauten) {
         ASSERT_TRUE(l.gestartet);
         EXPECT_EQ(l.status, 0u) << l.fehler;
         EXPECT_EQ(l.aus, "");
-        EXPECT_EQ(l.fehler, "");
+        EXPECT_EQ(l.fehler, "Projekt geschrieben: " + aus + "\n");
         gleichBisAufDatum(dateiInhalt(pfadAusUtf8(ein)), dateiInhalt(pfadAusUtf8(aus)));
         l = starten({"--calc", aus, "--out", nochmal});
         EXPECT_EQ(l.status, 0u) << l.fehler;

@@ -190,7 +190,9 @@ TEST_F(BatchZeichnerTest, ZeichnerFehlerLaesstDieAlteDatei) {
     EXPECT_EQ(BatchAusfuehren({"--calc", kHeizung, "--grafik", g}, kOrdner, aus, fehler, &z),
               kStatusAufrufFehler);
     EXPECT_TRUE(z.pdf);
-    EXPECT_EQ(fehler.str(), "Fehler beim Speichern von " + g + ": Das PDF ist unvollständig\n");
+    EXPECT_EQ(fehler.str(), "Fehler beim Speichern von " + g +
+                                ": Das PDF ist unvollständig\nGrafik nicht geschrieben: Das PDF "
+                                "ist unvollständig\n");
     EXPECT_EQ(inhalt(g), "alt");
 }
 

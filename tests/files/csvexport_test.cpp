@@ -283,5 +283,56 @@ TEST(FilesCsv, TexteGeschuetztSekundenUndFehler) {
     EXPECT_EQ(m.text.rfind("Fehler beim Speichern von " + pfad + ": ", 0), 0u) << m.text;
 }
 
+// A spreadsheet skips blanks and control characters in front of a cell: a
+// text whose first other character starts a formula is protected, and so is
+// one that starts with a tab or a carriage return. Points and strand names
+// are the texts a project brings along.
+TEST(FilesCsv, FormelschutzNachLeerzeichenUndSteuerzeichen) {
+    struct Fall {
+        const char* text;
+        bool geschuetzt;
+    };
+    const Fall faelle[] = {
+        {"=1+1", true},
+        {"+49 30", true},
+        {"-Vorlauf", true},
+        {"@SUM(A1)", true},
+        {" =1", true},
+        {"   -2", true},
+        {"\t=1", true},
+        {"\v+1", true},
+        {"\f@A1", true},
+        {"\x01=1", true},
+        {"\x7f=1", true},
+        {"\xC2\xA0=1", true},      // no-break space
+        {"\xC2\x85-1", true},      // next line, a control character
+        {" \xC2\xA0 \t @x", true}, // several in a row
+        {"\t", true},              // a tab alone
+        {"\tVorlauf", true},       // a tab first, whatever follows
+        {"\rVorlauf", true},       // so a carriage return
+        {"Vorlauf", false},
+        {" Vorlauf", false},
+        {"\xC2\xA0Vorlauf", false},
+        {"Vor=lauf", false},
+        {"a-b", false},
+        {"\xC3\xA4=1", false}, // "ä=1": a letter first
+        {" ", false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(testing::PrintToString(std::string(f.text)));
+        Projekt p;
+        p.T(0, 1).Pte = "A";
+        p.St(1).Rbez = f.text;
+        p.T(1, 1).Tsbez = f.text;
+        p.T(1, 1).Pte = "B";
+        p.St(1).NTs = 1;
+        const Tabelle tab = csvLesen(CsvText(p, ".").substr(3));
+        ASSERT_EQ(tab.size(), 2u);
+        const std::string erwartet = (f.geschuetzt ? "'" : "") + std::string(f.text);
+        EXPECT_EQ(tab[1][kStrangBez], erwartet);
+        EXPECT_EQ(tab[1][kTsBez], erwartet);
+    }
+}
+
 } // namespace
 } // namespace vornak

@@ -469,5 +469,47 @@ TEST(DateiSicherSchreiben, NewFileInALockedFolderFails) {
 
 #endif // _WIN32
 
+#ifndef _WIN32
+// Which paths name the project's own file: the outputs check them before they
+// write anything.
+TEST(DieselbeDatei, LinksHardLinksAndSpellingsNameTheSameFile) {
+    TempOrdner o;
+    const std::string a = o.datei("a.dp");
+    test::schreiben(a, "a");
+    test::schreiben(o.datei("b.dp"), "b");
+    fs::create_directory(o.datei("sub"));
+    fs::create_symlink(a, o.datei("link.pdf"));
+    fs::create_symlink("link.pdf", o.datei("kette.png"));
+    fs::create_hard_link(a, o.datei("hart.txt"));
+    fs::create_symlink(o.datei("neu.csv"), o.datei("offen.csv")); // to a file not yet there
+    struct Fall {
+        std::string x, y;
+        bool gleich;
+    };
+    const Fall faelle[] = {
+        {a, a, true},
+        {a, o.datei("link.pdf"), true},
+        {o.datei("kette.png"), a, true},
+        {o.datei("hart.txt"), a, true},
+        {o.datei("sub/../a.dp"), a, true},
+        {o.str() + "//./a.dp", a, true},
+        {o.datei("offen.csv"), o.datei("neu.csv"), true},
+        {o.datei("sub/../neu.csv"), o.datei("neu.csv"), true},
+        {a, o.datei("b.dp"), false},
+        {a, o.datei("A.dp"), false}, // another file on this system
+        {o.datei("neu.csv"), o.datei("neu.txt"), false},
+        {o.datei("offen.csv"), a, false},
+    };
+    for (const Fall& f : faelle) {
+        EXPECT_EQ(dieselbeDatei(f.x, f.y), f.gleich) << f.x << " / " << f.y;
+        EXPECT_EQ(dieselbeDatei(f.y, f.x), f.gleich) << f.y << " / " << f.x;
+    }
+    EXPECT_EQ(projektUeberschreibenGrund(o.datei("link.pdf"), a),
+              "dieselbe Datei wie das Projekt " + a);
+    EXPECT_EQ(projektUeberschreibenGrund(o.datei("b.dp"), a), "");
+    EXPECT_EQ(projektUeberschreibenGrund(a, ""), "");
+}
+#endif
+
 } // namespace
 } // namespace vornak
