@@ -10,6 +10,7 @@
 // <img src="bild:NAME"> in the text.
 #include <QAbstractTextDocumentLayout>
 #include <QApplication>
+#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -33,8 +34,8 @@
 #include "basis/schriften.hpp"
 #include "cli/batch.hpp"
 #include "ui/frmauswertung.hpp"
-#include "ui/frmgroesse.hpp"
 #include "ui/frmselect.hpp"
+#include "ui/frmsimulation.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
 
@@ -124,18 +125,17 @@ QMap<QString, QImage> bilderMachen(const QString& daten, const QString& beispiel
 
     // The evaluation at the width of a page, showing the valves.
     frmAuswertung* auswertung = haupt.AuswertungZeigen();
-    auswertung->groesseSetzen(10200, 7000);
+    auswertung->groesseSetzen(10200, 6400);
     auswertung->aktivieren();
     auswertung->tabTabellen->setCurrentIndex(2);
     bilder[QStringLiteral("netzauswertung")] = bildVon(auswertung);
 
-    // The size proposal for the example's first section.
-    FensterLage lage;
-    {
-        frmGroesse w(p, d, lage, 1, 1, Auslegungsgrenzen{});
-        w.show();
-        bilder[QStringLiteral("groesse")] = bildVon(&w);
-    }
+    // The simulation in the case where only the living room's group is open.
+    frmSimulation* simulation = haupt.SimulationZeigen();
+    simulation->groesseSetzen(simulation->breiteTwips(), 5600);
+    simulation->aktivieren();
+    simulation->cboFall->setCurrentIndex(1);
+    bilder[QStringLiteral("simulation")] = bildVon(simulation);
 
     haupt.FensterSchliessen();
     warten();

@@ -39,6 +39,7 @@ enum class Fenster {
     Multi,
     Objekt,
     Print,
+    Simulation,
     Straenge,
     Strang,
     Teilstr,

@@ -29,7 +29,9 @@
 //   smallest reserve, the head strand counting with 0, so in a balanced network
 //   it is the head strand (its path sets the head), and a branch only when it
 //   needs more than the head strand leaves it. Ties go to the head strand, then
-//   to the lower number.
+//   to the lower number. This is the balancing of VDI 2073 part 2 and of the
+//   handbooks (Recknagel): the pump covers the path with the largest pressure
+//   drop, every other strand takes up its surplus at its balancing valve.
 //
 // Per valve (every section with a valve of mode 1, 2 or 3):
 // - dpk: its pressure drop at design flow. When a preset step was chosen from

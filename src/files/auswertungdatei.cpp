@@ -232,17 +232,20 @@ class Anhang {
     void straenge() {
         leer();
         titel("Stränge");
-        kopf({{4, "Strang"}, {80, "Index"}},
-             {{28, "Ref"}, {34, "Kreis"}, {48, "verfügbar"}, {62, "benötigt"}, {76, "Reserve"}});
+        kopf({{4, "Strang"}, {80, "Index"}}, {{28, "Ref"},
+                                              {34, "Kreis"},
+                                              {50, "verfügbar [Pa]"},
+                                              {64, "benötigt [Pa]"},
+                                              {78, "Reserve [Pa]"}});
         for (const StrangAuswertung& s : a_.straenge) {
             AnhangZeile& z = zeile();
             z.posten.push_back({0, strangName(s.strang, 20), false});
             z.posten.push_back({25, s.referenz > 0 ? nummer(s.referenz, 3) : "  -", false});
             z.posten.push_back({29, s.kopf > 0 ? nummer(s.kopf, 5) : "    -", false});
             if (s.mitWerten) {
-                z.posten.push_back({36, zahl(s.verfuegbar, 12, 0), false});
-                z.posten.push_back({50, zahl(s.benoetigt, 12, 0), false});
-                z.posten.push_back({64, zahl(s.reserve, 12, 0), false});
+                z.posten.push_back({38, zahl(s.verfuegbar, 12, 0), false});
+                z.posten.push_back({52, zahl(s.benoetigt, 12, 0), false});
+                z.posten.push_back({66, zahl(s.reserve, 12, 0), false});
                 if (s.index) z.posten.push_back({80, "Index", true});
             } else {
                 z.posten.push_back({36, links(s.grund, kAnhangBreite - 36), false});

@@ -85,6 +85,9 @@ QTableWidget* tabelle(const char* name, QWidget* eltern) {
     t->setSelectionBehavior(QAbstractItemView::SelectRows);
     t->setSelectionMode(QAbstractItemView::SingleSelection);
     t->verticalHeader()->setVisible(false);
+    // lines as high as the text needs, so that a long table shows many sections
+    t->verticalHeader()->setMinimumSectionSize(1);
+    t->verticalHeader()->setDefaultSectionSize(t->fontMetrics().height() + 6);
     t->setAlternatingRowColors(true);
     t->setWordWrap(false);
     return t;

@@ -25,7 +25,9 @@
 #include "basis/anzeige.hpp"
 #include "basis/schriften.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/grenzen.hpp"
 #include "files/csvexport.hpp"
+#include "files/epanetdatei.hpp"
 #include "files/projektdatei.hpp"
 #include "files/startdateien.hpp"
 #include "files/stellorgandatei.hpp"
@@ -40,6 +42,7 @@
 #include "ui/frmgrundlagen.hpp"
 #include "ui/frmkventil.hpp"
 #include "ui/frmobjekt.hpp"
+#include "ui/frmsimulation.hpp"
 #include "ui/frmstraenge.hpp"
 #include "ui/frmstrang.hpp"
 #include "ui/frmteilstr.hpp"
@@ -253,6 +256,8 @@ void frmSelect::menueAufbauen() {
             &QAction::triggered, this, &frmSelect::SpeichernUnter);
     connect(aktion(datei, "mnuFExportCsv", QStringLiteral("Export &CSV...")), &QAction::triggered,
             this, &frmSelect::ExportCsv);
+    connect(aktion(datei, "mnuFExportEpanet", QStringLiteral("Export &EPANET...")),
+            &QAction::triggered, this, &frmSelect::ExportEpanet);
     datei->addSeparator()->setObjectName(QStringLiteral("mnuSep2"));
     connect(aktion(datei, "mnuPrint", QStringLiteral("&Drucken..."),
                    QKeySequence(Qt::CTRL | Qt::Key_P)),
@@ -274,6 +279,8 @@ void frmSelect::menueAufbauen() {
     connect(aktion(nullptr, "mnuAuswertung", QStringLiteral("&Auswertung"),
                    QKeySequence(Qt::CTRL | Qt::Key_E)),
             &QAction::triggered, this, [this] { AuswertungZeigen(); });
+    connect(aktion(nullptr, "mnuSimulation", QStringLiteral("&Simulation")), &QAction::triggered,
+            this, [this] { SimulationZeigen(); });
     QMenu* konfig = menue_->addMenu(QStringLiteral("&Konfigurieren"));
     konfig->setObjectName(QStringLiteral("mnuKonfig"));
     connect(aktion(konfig, "mnuBenutz", QStringLiteral("&Programmbenutzung")), &QAction::triggered,
@@ -563,6 +570,15 @@ frmAuswertung* frmSelect::AuswertungZeigen() {
     });
 }
 
+frmSimulation* frmSelect::SimulationZeigen() {
+    return zeigen<frmSimulation>(Fenster::Simulation, [this] {
+        auto* f =
+            new frmSimulation(p_, d_, lagen_[Fenster::Simulation], einstellungsOrt_.schreibOrdner);
+        connect(f, &frmSimulation::teilstreckeOeffnen, this, &frmSelect::teilstreckeOeffnen);
+        return f;
+    });
+}
+
 frmPrint* frmSelect::DruckenZeigen() {
     // The printer dialog comes first; cancelling it opens nothing.
     auto drucker = std::make_unique<QPrinter>(QPrinter::HighResolution);
@@ -705,6 +721,38 @@ void frmSelect::ExportCsv() {
     const GrenzenMeldung gm = grenzenLesen(einstellungsOrt_.schreibOrdner, grenzen);
     if (!gm.ok) meldung(gm.text);
     const DateiMeldung m = CsvSpeichern(p_, ss(pfad), ss(QLocale().decimalPoint()), grenzen);
+    if (!m.ok) meldung(m.text);
+}
+
+void frmSelect::ExportEpanet() {
+    // The network as it computes now, the pump of constant head at its duty point.
+    NetzBerechnen(p_);
+    ZusammenfassungZeigen();
+    DateiAnfrage a;
+    a.titel = qs(p_.VersionTag) + QStringLiteral("      Export EPANET");
+    const std::string& projekt = p_.SpeicherPfad;
+    if (endetMitOhneFall(projekt, ".dp"))
+        a.vorschlag = plattformPfad(qs(projekt.substr(0, projekt.size() - 3) + ".inp"));
+    else
+        a.vorschlag = plattformPfad(qs(mitTrenner(ProjektDialogOrdner(p_, dokumentOrdner())) +
+                                       (p_.Obco.empty() ? "*" : p_.Obco) + ".inp"));
+    a.filter = QStringLiteral("EPANET-Dateien  *.inp|*.inp");
+    a.ueberschreibenFragen = true;
+    const std::optional<QString> wahl = d_.dateiSpeichern(this, a);
+    if (!wahl || wahl->isEmpty()) return;
+    QString pfad = *wahl;
+    if (QFileInfo(pfad).suffix().isEmpty()) {
+        pfad += QStringLiteral(".inp");
+        if (QFileInfo::exists(pfad)) {
+            Nachricht n;
+            n.titel = a.titel;
+            n.text = pfad + QStringLiteral(" existiert bereits. Ersetzen?");
+            n.jaNein = true;
+            n.neinVorgabe = true;
+            if (d_.nachricht(this, n) != Knopf::Ja) return;
+        }
+    }
+    const DateiMeldung m = EpanetSpeichern(p_, PumpenArt::Konstant, {}, ss(pfad));
     if (!m.ok) meldung(m.text);
 }
 

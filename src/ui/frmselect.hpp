@@ -28,6 +28,7 @@ class Hintergrund;
 class frmAuswertung;
 class frmBenutz;
 class frmGrafik;
+class frmSimulation;
 class frmGrundlagen;
 class frmKventil;
 class frmObjekt;
@@ -102,6 +103,7 @@ class frmSelect : public FensterBasis {
     frmKventil* KventilZeigen();
     frmGrafik* GrafikZeigen();
     frmAuswertung* AuswertungZeigen();
+    frmSimulation* SimulationZeigen();
 
     // Where Userp.txt was read at start and where the settings form writes it.
     const EinstellungsOrt& einstellungsOrt() const { return einstellungsOrt_; }
@@ -131,6 +133,7 @@ class frmSelect : public FensterBasis {
     void SpeichernUnter();
     // The section results as a table for a spreadsheet, through the save dialog.
     void ExportCsv();
+    void ExportEpanet();
     // A project of the list of those opened or saved last, opened as by
     // "&Oeffnen  Vornak..." without the dialog; a file that is gone is taken off
     // the list with a message instead.

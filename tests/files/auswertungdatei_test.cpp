@@ -129,11 +129,14 @@ TEST(AuswertungDatei, AppendixText) {
     EXPECT_EQ(
         zeileMit("  1 Kessel               P"),
         "  1 Kessel               P      R           1.00   0.001000      8417    0.86       1");
+    EXPECT_EQ(zeileMit("    Strang               Ref"),
+              "    Strang               Ref Kreis  verfügbar [Pa] benötigt [Pa]  Reserve [Pa]  "
+              "Index");
     EXPECT_EQ(zeileMit("  3 Zweig                "),
-              "  3 Zweig                  4     4          4000           500          3500");
+              "  3 Zweig                  4     4            4000           500          3500");
     EXPECT_EQ(
         zeileMit("  4 Kreis 2                -"),
-        "  4 Kreis 2                -     4         30000         30000             0    Index");
+        "  4 Kreis 2                -     4           30000         30000             0  Index");
     EXPECT_EQ(zeileMit("    Strang       Teilstr."),
               "    Strang       Teilstr.   Art  Stufe  kv [m3/s] dpk [Pa]    dp zu  Aut. Hinweise");
     EXPECT_EQ(zeileMit("  4 Kreis 2    1"), "  4 Kreis 2    1 TS1        kv           0.001000    "

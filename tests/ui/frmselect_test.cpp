@@ -15,12 +15,19 @@
 #include "basis/anzeige.hpp"
 #include "fensterhilfe.hpp"
 #include "files/csvexport.hpp"
+#include "files/epanetdatei.hpp"
 #include "files/projektdatei.hpp"
 #include "files/stellorgandatei.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/frmbmp.hpp"
 #include "output/frmhlp.hpp"
 #include "skriptdialoge.hpp"
+#include "strangbeispiel.hpp"
+#include "ui/frmsimulation.hpp"
+#include "ui/frmteilstr.hpp"
+#include <QApplication>
+#include <QComboBox>
+#include <QTableWidget>
 
 using namespace vornak;
 using vornak::test::gibtEs;
@@ -123,6 +130,7 @@ TEST_F(FrmSelectTest, StartWithoutArgumentShowsEmptyProjectTitlesAndMenu) {
         {"mnuGrundlagen", "&Grundlagen", "", true},
         {"mnuStraenge", "Druck&verlust", "", true},
         {"mnuGrafik", "Gra&fik", "", true},
+        {"mnuSimulation", "&Simulation", "", true},
         {"mnuBenutz", "&Programmbenutzung", "", true},
         {"mnuKventil", "St&ellorgan", "", true},
         {"mnuManual", "&Handbuch...", "", true},
@@ -142,7 +150,7 @@ TEST_F(FrmSelectTest, StartWithoutArgumentShowsEmptyProjectTitlesAndMenu) {
         if (a->isVisible()) folge << (a->isSeparator() ? "-" : a->objectName());
     EXPECT_EQ(folge.join(' '), "mnuNeu mnuFOpenVornak mnuFOpenV1 mnuFOpenV2 mnuFOpenV3 mnuFOpenV4 "
                                "mnuFOpenV5 mnuFOpenV6 mnuFOpenF - mnuFSave mnuFSaveUnter "
-                               "mnuFExportCsv - "
+                               "mnuFExportCsv mnuFExportEpanet - "
                                "mnuPrint - mnuExit");
 }
 
@@ -489,6 +497,52 @@ TEST_F(FrmSelectTest, ExportCsvThroughTheSaveDialog) {
     EXPECT_TRUE(d.nachrichten[2].text.startsWith("Fehler beim Speichern von " + falsch + ": "))
         << d.nachrichten[2].text.toStdString();
     EXPECT_FALSE(gibtEs(falsch));
+    EXPECT_EQ(d.unerwartet, 0);
+}
+
+TEST_F(FrmSelectTest, ExportEpanetAndTheSimulationWindow) {
+    const QString projekt = ordner.datei("projekte/Heizung.dp");
+    ASSERT_TRUE(QFile::copy(
+        QStringLiteral(VORNAK_SOURCE_DIR "/examples/Heizung-Einfamilienhaus.dp"), projekt));
+    auto w = starten('"' + projekt + '"');
+    ASSERT_EQ(p.Obco, "Heizung");
+
+    // The input file beside the project, with a pump of constant head.
+    const QString inp = ordner.datei("projekte/Heizung.inp");
+    d.speichernAntworten = {inp};
+    menue(*w, "mnuFExportEpanet")->trigger();
+    ASSERT_EQ(d.speichernFragen.size(), 1u);
+    EXPECT_EQ(d.speichernFragen[0].titel, kTag + "      Export EPANET");
+    EXPECT_EQ(d.speichernFragen[0].vorschlag, inp);
+    EXPECT_EQ(d.speichernFragen[0].filter, "EPANET-Dateien  *.inp|*.inp");
+    QFile f(inp);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    std::string erwartet, fehler;
+    ASSERT_TRUE(epanetText(p, simNetzBauen(p, kreiseFinden(p), false), PumpenArt::Konstant, {},
+                           erwartet, fehler));
+    EXPECT_EQ(f.readAll().toStdString(), erwartet);
+    const QString falsch = ordner.datei("fehlt/Heizung.inp");
+    d.speichernAntworten = {falsch};
+    menue(*w, "mnuFExportEpanet")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(d.nachrichten[0].text.startsWith("Fehler beim Speichern von " + falsch + ": "));
+
+    // The window "Simulation"; a double-click opens the section editor there.
+    menue(*w, "mnuSimulation")->trigger();
+    auto* sim = w->findChild<frmSimulation*>();
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<frmSimulation*>(t)) sim = s;
+    ASSERT_NE(sim, nullptr);
+    test::zeigen(*sim);
+    ASSERT_EQ(sim->cboFall->count(), 6);
+    emit sim->tblFall->cellDoubleClicked(1, 0);
+    frmTeilstr* ts = nullptr;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* s = qobject_cast<frmTeilstr*>(t)) ts = s;
+    ASSERT_NE(ts, nullptr);
+    EXPECT_EQ(p.Sb, sim->tblFall->item(1, 0)->text().toInt());
+    sim->close();
+    ts->close();
     EXPECT_EQ(d.unerwartet, 0);
 }
 
