@@ -298,6 +298,11 @@ std::string CsvText(const Projekt& p, const std::string& dezimal, const Auslegun
 DateiMeldung CsvSpeichern(const Projekt& p, const std::string& pfad, const std::string& dezimal,
                           const Auslegungsgrenzen& g) {
     std::string fehler;
+    // the table never replaces the project it comes from
+    for (const std::string* projekt : {&p.SpeicherPfad, &p.LesePfad}) {
+        fehler = projektUeberschreibenGrund(pfad, *projekt);
+        if (!fehler.empty()) return {false, "Fehler beim Speichern von " + pfad + ": " + fehler};
+    }
     if (!dateiSicherSchreiben(pfad, CsvText(p, dezimal, g), fehler))
         return {false, "Fehler beim Speichern von " + pfad + ": " + fehler};
     return {};

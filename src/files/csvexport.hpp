@@ -57,7 +57,8 @@ std::string CsvText(const Projekt& p, const std::string& dezimal,
 
 // Writes CsvText to `pfad` through the safe save. On failure: "Fehler beim
 // Speichern von " + path + ": " + the platform's description, and an existing
-// file stays untouched.
+// file stays untouched. The project's own file (SpeicherPfad or LesePfad,
+// also through a link) is refused: "dieselbe Datei wie das Projekt " + path.
 DateiMeldung CsvSpeichern(const Projekt& p, const std::string& pfad, const std::string& dezimal,
                           const Auslegungsgrenzen& g = Auslegungsgrenzen{});
 

@@ -212,11 +212,13 @@ bool fensterDrucken(QWidget* fenster, QPagedPaintDevice& drucker) {
     return m.end();
 }
 
-bool fensterbildDrucken(Dialoge& d, QWidget* fenster) {
+bool fensterbildDrucken(Dialoge& d, QWidget* fenster,
+                        const std::vector<std::string>& projektDateien) {
     QPrinter drucker(QPrinter::HighResolution);
     if (!d.drucker(fenster, drucker)) return false;
     const std::string meldung = druckAuftrag(
-        drucker, [fenster](QPagedPaintDevice& geraet) { return fensterDrucken(fenster, geraet); });
+        drucker, [fenster](QPagedPaintDevice& geraet) { return fensterDrucken(fenster, geraet); },
+        projektDateien);
     if (meldung.empty()) return true;
     Nachricht n;
     n.text = QString::fromStdString(meldung);

@@ -12,6 +12,7 @@
 #include <QString>
 #include <QWidget>
 #include <string>
+#include <vector>
 
 #include "output/zeichenziel.hpp"
 
@@ -130,7 +131,8 @@ bool fensterDrucken(QWidget* fenster, QPagedPaintDevice& drucker);
 // The print button of the graphic and the picture viewer: the printer dialog,
 // then the image of `fenster` (see druckAuftrag); a failure is shown in a
 // message box. False when the dialog was cancelled (nothing is printed) or
-// printing failed.
-bool fensterbildDrucken(Dialoge& d, QWidget* fenster);
+// printing failed. A PDF file may not replace one of `projektDateien`.
+bool fensterbildDrucken(Dialoge& d, QWidget* fenster,
+                        const std::vector<std::string>& projektDateien = {});
 
 } // namespace vornak

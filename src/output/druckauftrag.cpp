@@ -12,7 +12,8 @@
 
 namespace vornak {
 
-std::string druckAuftrag(QPrinter& drucker, const std::function<bool(QPagedPaintDevice&)>& malen) {
+std::string druckAuftrag(QPrinter& drucker, const std::function<bool(QPagedPaintDevice&)>& malen,
+                         const std::vector<std::string>& projektDateien) {
     const QString datei = drucker.outputFileName();
     if (drucker.outputFormat() != QPrinter::PdfFormat || datei.isEmpty())
         return malen(drucker) ? std::string() : std::string(kDruckerFehler);
@@ -22,6 +23,10 @@ std::string druckAuftrag(QPrinter& drucker, const std::function<bool(QPagedPaint
     const auto fehler = [&pfad](const std::string& grund) {
         return "Fehler beim Speichern von " + pfad + ": " + grund;
     };
+    for (const std::string& projekt : projektDateien) {
+        const std::string grund = projektUeberschreibenGrund(pfad, projekt);
+        if (!grund.empty()) return fehler(grund);
+    }
     QByteArray daten;
     QBuffer puffer(&daten);
     if (!puffer.open(QIODevice::WriteOnly)) return fehler(kPdfNichtAngelegt);

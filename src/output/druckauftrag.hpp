@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <string>
+#include <vector>
 
 class QPagedPaintDevice;
 class QPrinter;
@@ -20,7 +21,10 @@ inline constexpr const char* kDruckerFehler = "Fehler Der Drucker hat den Auftra
 // device failed. Returns an empty text when the job was printed or its file
 // written, else the message to show: kDruckerFehler for a printer, "Fehler
 // beim Speichern von " + the file + ": " + the reason for a PDF file, whose
-// old content then stays.
-std::string druckAuftrag(QPrinter& drucker, const std::function<bool(QPagedPaintDevice&)>& malen);
+// old content then stays. A PDF file that is one of `projektDateien` (the
+// open project's files, also through a link) is refused before anything is
+// painted.
+std::string druckAuftrag(QPrinter& drucker, const std::function<bool(QPagedPaintDevice&)>& malen,
+                         const std::vector<std::string>& projektDateien = {});
 
 } // namespace vornak

@@ -83,7 +83,9 @@ FrmBmp::FrmBmp(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
 
     connect(cmdPrev, &QPushButton::clicked, this, &FrmBmp::zurueck);
     connect(cmdNext, &QPushButton::clicked, this, &FrmBmp::weiter);
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { fensterbildDrucken(d_, this); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        fensterbildDrucken(d_, this, {p_.SpeicherPfad, p_.LesePfad});
+    });
 
     datei_ = p_.HlpDatei;
     // The viewer's caption names the picture it was opened with, also after paging.

@@ -57,7 +57,9 @@ frmGrafik::frmGrafik(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
 
     connect(cmdZoomPlus, &QPushButton::clicked, this, [this] { zoomen(1); });
     connect(cmdZoomMinus, &QPushButton::clicked, this, [this] { zoomen(-1); });
-    connect(cmdPrint, &QPushButton::clicked, this, [this] { fensterbildDrucken(d_, this); });
+    connect(cmdPrint, &QPushButton::clicked, this, [this] {
+        fensterbildDrucken(d_, this, {p_.SpeicherPfad, p_.LesePfad});
+    });
 
     // the canvas at the zoom in force when the window opens
     const QSizeF leinwand = grafikLeinwand(p_, Zo_);

@@ -170,11 +170,14 @@ void FrmHlp::drucken() {
     if (!d_.drucker(this, drucker)) return;
     const std::string datum =
         QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")).toStdString();
-    const std::string meldung = druckAuftrag(drucker, [&](QPagedPaintDevice& geraet) {
-        PrinterDevice dev(geraet);
-        hilfeDrucken(dev, zeilen_, p_.Ben, p_.VersionTag, datum);
-        return dev.ok();
-    });
+    const std::string meldung =
+        druckAuftrag(drucker,
+                     [&](QPagedPaintDevice& geraet) {
+                         PrinterDevice dev(geraet);
+                         hilfeDrucken(dev, zeilen_, p_.Ben, p_.VersionTag, datum);
+                         return dev.ok();
+                     },
+                     {p_.SpeicherPfad, p_.LesePfad});
     if (!meldung.empty()) nachricht(QString::fromStdString(meldung), QString());
 }
 

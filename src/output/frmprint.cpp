@@ -160,11 +160,13 @@ void frmPrint::drucken() {
         if (!m.ok) nachricht(QString::fromStdString(m.text), QString());
     }
     o.datum = datum_;
-    const std::string meldung = druckAuftrag(*drucker_, [&](QPagedPaintDevice& geraet) {
-        PrinterDevice dev(geraet);
-        berichtDrucken(dev, p_, o);
-        return dev.ok();
-    });
+    const std::string meldung = druckAuftrag(*drucker_,
+                                             [&](QPagedPaintDevice& geraet) {
+                                                 PrinterDevice dev(geraet);
+                                                 berichtDrucken(dev, p_, o);
+                                                 return dev.ok();
+                                             },
+                                             {p_.SpeicherPfad, p_.LesePfad});
     if (!meldung.empty()) {
         nachricht(QString::fromStdString(meldung), QString());
         return;

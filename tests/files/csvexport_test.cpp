@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 #include <vector>
 
@@ -281,6 +282,26 @@ TEST(FilesCsv, TexteGeschuetztSekundenUndFehler) {
     const DateiMeldung m = CsvSpeichern(p, pfad, ",");
     EXPECT_FALSE(m.ok);
     EXPECT_EQ(m.text.rfind("Fehler beim Speichern von " + pfad + ": ", 0), 0u) << m.text;
+
+    // The project's own file, by its name or through a link, stays.
+    p.SpeicherPfad = ordner.datei("Projekt.dp");
+    test::schreiben(p.SpeicherPfad, "Projekt");
+    std::vector<std::string> ziele = {p.SpeicherPfad};
+    std::error_code ec; // a system without links tries the name alone
+    std::filesystem::create_symlink(p.SpeicherPfad, ordner.datei("Projekt.csv"), ec);
+    if (!ec) ziele.push_back(ordner.datei("Projekt.csv"));
+    for (const std::string& ziel : ziele) {
+        const DateiMeldung n = CsvSpeichern(p, ziel, ",");
+        EXPECT_FALSE(n.ok);
+        EXPECT_EQ(n.text, "Fehler beim Speichern von " + ziel +
+                              ": dieselbe Datei wie das Projekt " + p.SpeicherPfad);
+    }
+    EXPECT_EQ(test::lesen(p.SpeicherPfad), "Projekt");
+    // the damaged file that a failed read left as LesePfad too
+    p.LesePfad = p.SpeicherPfad;
+    p.SpeicherPfad.clear();
+    EXPECT_FALSE(CsvSpeichern(p, p.LesePfad, ",").ok);
+    EXPECT_TRUE(CsvSpeichern(p, ordner.datei("Tabelle.csv"), ",").ok);
 }
 
 // A spreadsheet skips blanks and control characters in front of a cell: a

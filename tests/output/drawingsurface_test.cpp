@@ -162,6 +162,23 @@ TEST(FensterDrucken, PrintsTheWindowImageAfterThePrinterDialog) {
         QStringLiteral("Fehler beim Speichern von ") +
         QDir::toNativeSeparators(dir.filePath("fehlt/g.pdf")) + QStringLiteral(": ")))
         << d.nachrichtTexte()[0].toStdString();
+
+    // The graphic never prints onto the open project's file.
+    const std::string projekt = QDir::toNativeSeparators(dir.filePath("echt.pdf")).toStdString();
+    const QByteArray vorher = [&] {
+        QFile f(dir.filePath("echt.pdf"));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }();
+    d.druckerAntworten = {dir.filePath("link.pdf")};
+    EXPECT_FALSE(fensterbildDrucken(d, &s, {projekt}));
+    ASSERT_EQ(d.nachrichtTexte().size(), 2);
+    EXPECT_EQ(d.nachrichtTexte()[1].toStdString(),
+              "Fehler beim Speichern von " +
+                  QDir::toNativeSeparators(dir.filePath("link.pdf")).toStdString() +
+                  ": dieselbe Datei wie das Projekt " + projekt);
+    QFile f(dir.filePath("echt.pdf"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), vorher);
 }
 
 } // namespace

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +12,7 @@
 #include <QRegularExpression>
 #include <QTest>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include "../ui/fensterhilfe.hpp"
 #include "../ui/strangbeispiel.hpp"
@@ -254,6 +256,49 @@ TEST(FrmPrint, PrinterFailureIsReportedWithoutOk) {
     EXPECT_TRUE(f->lblA->text().isEmpty());
     ASSERT_EQ(u.d.nachrichtTexte().size(), 1);
     EXPECT_TRUE(u.d.nachrichtTexte()[0].startsWith(QStringLiteral("Fehler ")));
+}
+
+// A PDF that would replace the open project (also through a link), or a fifo:
+// refused with the file's message, the file stays.
+TEST(FrmPrint, PdfNeverReplacesTheProjectNorAFifo) {
+    Umgebung u;
+    NetzBerechnen(u.p);
+    const QString projekt = u.pdf("Projekt.dp");
+    {
+        QFile f(projekt);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("Projekt");
+    }
+    u.p.SpeicherPfad = projekt.toStdString();
+    ASSERT_TRUE(QFile::link(projekt, u.pdf("Projekt.pdf")));
+    ASSERT_EQ(::mkfifo(u.pdf("fifo.pdf").toLocal8Bit().constData(), 0600), 0);
+    const struct {
+        QString ziel;
+        QString grund;
+    } faelle[] = {
+        {projekt, QStringLiteral("dieselbe Datei wie das Projekt ") + projekt},
+        {u.pdf("Projekt.pdf"), QStringLiteral("dieselbe Datei wie das Projekt ") + projekt},
+        {u.pdf("fifo.pdf"), QStringLiteral("keine gewöhnliche Datei")},
+    };
+    for (const auto& f : faelle) {
+        u.d.druckerAntworten.push_back(f.ziel);
+        u.d.nachrichten.clear();
+        u.menue->trigger();
+        frmPrint* w = u.fenster();
+        ASSERT_NE(w, nullptr);
+        ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+        QTest::mouseClick(w->cmdA, Qt::LeftButton);
+        ASSERT_EQ(u.d.nachrichtTexte().size(), 1);
+        EXPECT_EQ(u.d.nachrichtTexte()[0], QStringLiteral("Fehler beim Speichern von ") + f.ziel +
+                                               QStringLiteral(": ") + f.grund);
+        w->close();
+        EXPECT_TRUE(QTest::qWaitFor([&u] { return u.fenster() == nullptr; }));
+    }
+    QFile f(projekt);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("Projekt"));
+    EXPECT_TRUE(QFileInfo(u.pdf("fifo.pdf")).exists());
+    EXPECT_FALSE(QFileInfo(u.pdf("fifo.pdf")).isFile());
 }
 
 } // namespace
