@@ -34,6 +34,11 @@ float zahlAusTextLokal(const QString& text, const QLocale& ort) {
     return ok && std::isfinite(v) ? v : 0.0f;
 }
 
+char dezimalZeichen() {
+    const QString d = QLocale().decimalPoint();
+    return d.size() == 1 && d.at(0).unicode() < 128 ? static_cast<char>(d.at(0).unicode()) : '.';
+}
+
 double pixelProTwip(const QWidget* w) {
     double dpi = 0;
     if (w) {

@@ -21,6 +21,10 @@ QString zahlTextLokal(float v, const QLocale& ort = QLocale());
 // not a number or not finite.
 float zahlAusTextLokal(const QString& text, const QLocale& ort = QLocale());
 
+// The decimal separator of the user's regional settings ("." where the
+// region's separator is not a single ASCII character).
+char dezimalZeichen();
+
 // Pixels per twip on the screen of `w` (1/15 at 96 dots per inch), and twips
 // per pixel (15 at 96 dots per inch); with no widget, on the primary screen.
 // The one conversion of all windows and drawing surfaces.

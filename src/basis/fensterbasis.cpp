@@ -6,43 +6,16 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QTimer>
 #include <cmath>
-#include <functional>
-#include <utility>
 
 #include "basis/anzeige.hpp"
 #include "basis/schriften.hpp"
+#include "model/verlauf.hpp"
 
 namespace vornak {
-
-namespace {
-
-// Hands the keys of the window's widgets to tasteVorab before they reach the
-// controls. A filter of its own, so that the window's eventFilter (the filters
-// it sets on its controls) does not see every event of the application.
-class TastenFilter : public QObject {
-  public:
-    TastenFilter(FensterBasis* fenster, std::function<bool(QWidget*, QKeyEvent*)> taste)
-        : QObject(fenster), fenster_(fenster), taste_(std::move(taste)) {}
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override {
-        if (e->type() == QEvent::KeyPress && o->isWidgetType()) {
-            auto* w = static_cast<QWidget*>(o);
-            if (w->window() == fenster_ && fenster_->isEnabled())
-                return taste_(w, static_cast<QKeyEvent*>(e));
-        }
-        return false;
-    }
-
-  private:
-    FensterBasis* fenster_;
-    std::function<bool(QWidget*, QKeyEvent*)> taste_;
-};
-
-} // namespace
 
 QString fensterTitel(const Projekt& p, const QString& titel) {
     const QString sechs = QStringLiteral("      ");
@@ -63,9 +36,52 @@ FensterBasis::FensterBasis(Projekt& p, Dialoge& d, FensterLage& lage, const QStr
       hilfeDatei_(hilfeDatei), tpp_(twipsProPixel(this)) {
     setFont(formSchrift(QStringLiteral("MS Sans Serif"), 8.25));
     if (mindestHoehe > kRahmenTwips) setMinimumHeight(px(mindestHoehe - kRahmenTwips));
-    // The window sees every key before its controls do.
-    qApp->installEventFilter(
-        new TastenFilter(this, [this](QWidget* w, QKeyEvent* e) { return tasteVorab(w, e); }));
+    // F1 and Esc anywhere in the window.
+    connect(new QShortcut(QKeySequence(Qt::Key_F1), this), &QShortcut::activated, this,
+            &FensterBasis::hilfeTaste);
+    connect(new QShortcut(QKeySequence(Qt::Key_Escape), this), &QShortcut::activated, this,
+            &FensterBasis::escTaste);
+}
+
+void FensterBasis::hilfeTaste() {
+    if (!hilfeDatei_.isEmpty()) emit hilfe(hilfeDatei_);
+}
+
+void FensterBasis::escTaste() {
+    if (cmdExit) cmdExit->click();
+}
+
+void FensterBasis::keyPressEvent(QKeyEvent* e) {
+    // F1 or Esc that reached the window without its shortcut (the window was
+    // not the active one), after its controls left it.
+    if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_F1) {
+        hilfeTaste();
+        return;
+    }
+    if (e->modifiers() == Qt::NoModifier && e->key() == Qt::Key_Escape) {
+        escTaste();
+        return;
+    }
+    QWidget::keyPressEvent(e);
+}
+
+FensterBasis::~FensterBasis() = default;
+
+Verlauf& FensterBasis::verlauf() {
+    if (verlauf_) return *verlauf_;
+    if (!eigenerVerlauf_) {
+        eigenerVerlauf_ = std::make_unique<Verlauf>();
+        eigenerVerlauf_->zuruecksetzen(p_);
+    }
+    return *eigenerVerlauf_;
+}
+
+void FensterBasis::eingabeMelden() {
+    if (verlauf().aufzeichnen(p_)) emit datenAenderung();
+}
+
+void FensterBasis::angleichen() {
+    verlauf().angleichen(p_);
 }
 
 int FensterBasis::px(int twips) const {
@@ -94,21 +110,6 @@ void FensterBasis::hoeheSetzen(int twips) {
 
 void FensterBasis::groesseSetzen(int breite, int hoehe) {
     resize(px(breite), px(hoehe - kRahmenTwips));
-}
-
-bool FensterBasis::tasteVorab(QWidget*, QKeyEvent* e) {
-    const Qt::KeyboardModifiers mod =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (mod != Qt::NoModifier) return false;
-    if (e->key() == Qt::Key_F1) {
-        if (!hilfeDatei_.isEmpty()) emit hilfe(hilfeDatei_);
-        return true;
-    }
-    if (e->key() == Qt::Key_Escape && cmdExit) {
-        cmdExit->click();
-        return true;
-    }
-    return false;
 }
 
 QLabel* FensterBasis::hilfeZeile(const QString& text) {
@@ -170,16 +171,22 @@ void FensterBasis::changeEvent(QEvent* e) {
             zumDialog_ = false;
             return;
         }
-        ausloesen();
+        aktivierungAusfuehren();
     } else {
         zumDialog_ = qobject_cast<QDialog*>(QApplication::activeWindow()) != nullptr ||
                      QApplication::activeModalWidget() != nullptr;
+        // What was typed here is in the project already: another window counts
+        // as the end of the edit.
+        eingabeMelden();
     }
 }
 
-void FensterBasis::ausloesen() {
+void FensterBasis::aktivierungAusfuehren() {
     ++laeufe_;
+    // The window that was active before may not have heard of its deactivation yet.
+    eingabeMelden();
     aktivieren();
+    angleichen();
 }
 
 void FensterBasis::showEvent(QShowEvent* e) {
@@ -187,18 +194,20 @@ void FensterBasis::showEvent(QShowEvent* e) {
     if (e->spontaneous()) return;
     // Shown while it is the active window already: no activation follows.
     if (isActiveWindow()) {
-        ausloesen();
+        aktivierungAusfuehren();
         return;
     }
     // Normally the activation follows at once; a window the window manager
     // does not activate is filled all the same.
     const int vorher = laeufe_;
     QTimer::singleShot(500, this, [this, vorher] {
-        if (laeufe_ == vorher && isVisible()) ausloesen();
+        if (laeufe_ == vorher && isVisible()) aktivierungAusfuehren();
     });
 }
 
 void FensterBasis::closeEvent(QCloseEvent* e) {
+    // What was typed just before closing is an edit too.
+    eingabeMelden();
     lageMerken();
     e->accept();
 }

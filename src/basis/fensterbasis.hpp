@@ -1,20 +1,24 @@
 // What every window of the program has in common: positions in twips, the
 // caption, the help line, F1 and Esc (through the cancel button outside the
-// visible area), keys seen before the controls, the remembered size and place,
-// and the activation that refreshes the window.
+// visible area), the remembered size and place, the activation that refreshes
+// the window, and the edits it reports to the history of the project data.
 //
-// A window derives from `FensterBasis`, builds its controls and overrides the
-// few extension points it needs:
+// A window derives from `FensterBasis`, builds its controls (boxes are
+// `Eingabefeld`s) and overrides the few extension points it needs:
 //   aktivieren()   the work of "window shown or re-activated";
-//   tasteVorab()   keys of its own (F2, F6, Insert, Delete ...) before the controls;
 //   lageHerstellen()/lageMerken()  when it remembers more than height and place;
 //   anordnen()     its resize rule (called on every resize).
+// Where an edit of project data is complete (a box left, a list choice, an
+// insert) it calls eingabeMelden(); the history then decides whether the
+// project changed. What it writes only to show or calculate is no edit:
+// angleichen() after such writes outside its activation.
 #pragma once
 
 #include <QString>
 #include <QWidget>
 #include <array>
 #include <cstddef>
+#include <memory>
 #include <string>
 
 #include "basis/dialoge.hpp"
@@ -25,6 +29,8 @@ class QLabel;
 class QPushButton;
 
 namespace vornak {
+
+class Verlauf;
 
 // The windows the main window opens, in the order in which closing all of them
 // goes (the main window's `FensterSchliessen`).
@@ -87,17 +93,24 @@ class FensterBasis : public QWidget {
     // the window cannot be made smaller than that.
     FensterBasis(Projekt& p, Dialoge& d, FensterLage& lage, const QString& hilfeDatei,
                  int mindestHoehe = 0, QWidget* eltern = nullptr);
+    ~FensterBasis() override;
 
     // The work of "window shown or re-activated". Runs on every activation of
     // the window except the one that follows the window's own message box.
     virtual void aktivieren() {}
+    // An activation as the window system gives it: what is left unreported
+    // (an edit of the window that was active before) goes into the history
+    // as an edit, then aktivieren(), and what it wrote is no edit.
+    void aktivierungAusfuehren();
 
-    // The window's change check for what was typed but not checked yet; runs
-    // before an undo, so that the last edit is the step it takes back.
-    virtual void aenderungUebernehmen() {}
     // The project data changed under the window (undo, redo): show them again.
     // Most windows show them on activation.
     virtual void datenNeuZeigen() { aktivieren(); }
+
+    // The history of the project data the window reports its edits to: the
+    // main window hands its own to every window it opens. A window opened on
+    // its own keeps one, begun on the project as it is when it is first used.
+    void verlaufTeilen(Verlauf& v) { verlauf_ = &v; }
 
     // Window size (height with caption and borders) in twips, and setting it.
     int hoeheTwips() const;
@@ -113,7 +126,7 @@ class FensterBasis : public QWidget {
   signals:
     // F1: the help file of the window's chapter in the program's folder.
     void hilfe(const QString& datei);
-    // The window's change detection found a change of the project data.
+    // An edit the window reported made a step in the history.
     void datenAenderung();
 
   protected:
@@ -121,10 +134,6 @@ class FensterBasis : public QWidget {
     int px(double twips) const;
     int tw(int pixel) const;
     double tpp() const { return tpp_; }
-
-    // Keys of the window, seen before its controls. `ziel` is the widget the key
-    // goes to. Return true when the key is taken. The base takes F1 and Esc.
-    virtual bool tasteVorab(QWidget* ziel, QKeyEvent* e);
 
     // The help line at the bottom (white, " F1 = Hilfe" unless given) and the
     // cancel button outside the visible area that Esc presses; it closes the window.
@@ -134,8 +143,12 @@ class FensterBasis : public QWidget {
     // Sets the caption from the title (see fensterTitel).
     void titelSetzen(const QString& titel);
 
-    // Reports a change the window's change detection found (after it set Geaendert).
-    void aenderungMelden() { emit datenAenderung(); }
+    // An edit of project data is complete: the history records it when the
+    // inputs differ from the state it recorded last.
+    void eingabeMelden();
+    // What the window wrote without an edit of the user (values prepared for
+    // showing, corrections of a calculation) becomes the recorded state.
+    void angleichen();
 
     // A message box through the standard dialogs.
     Knopf nachricht(const QString& text, const QString& titel, bool jaNein = false);
@@ -153,6 +166,7 @@ class FensterBasis : public QWidget {
     virtual void anordnen() {}
 
     void changeEvent(QEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void resizeEvent(QResizeEvent* e) override;
@@ -163,8 +177,12 @@ class FensterBasis : public QWidget {
     int mindestHoehe_;
 
   private:
-    void ausloesen();
+    Verlauf& verlauf();
+    void hilfeTaste();
+    void escTaste();
 
+    Verlauf* verlauf_ = nullptr;
+    std::unique_ptr<Verlauf> eigenerVerlauf_;
     QString hilfeDatei_;
     double tpp_; // twips per pixel
     bool zumDialog_ = false;

@@ -8,6 +8,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <vector>
 
 namespace vornak {
 
@@ -144,13 +145,17 @@ void netzRechnen(Projekt& p, Bericht& b, const BerichtEmpfaenger& empfaenger, bo
             netz.Ok = kFalse;
         }
     }
-    // Faulty strands with a pressure drop.
+    // Faulty strands with a pressure drop; named unless a text says what is wrong.
+    std::vector<int> fehlerhaft;
     for (int S = 1; S <= kMaxS; ++S) {
         if (p.T(0, S).Ok == kFalse && p.T(0, S).Dp != 0) {
             b.fehlerRot = true;
             netz.Ok = kFalse;
+            fehlerhaft.push_back(S);
         }
     }
+    if (!fehlerhaft.empty() && b.fehler.empty())
+        texte::fehlerhafteNennen(b.fehler, "Stränge", fehlerhaft);
     // The kv standard of the basics.
     const Grundlagen& g = p.Grd;
     if (g.Rho0 <= 0 || g.Dp0 <= 0) {

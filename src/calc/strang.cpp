@@ -7,6 +7,7 @@
 #include <cmath>
 #include <cstdint>
 #include <cstring>
+#include <vector>
 
 namespace vornak {
 
@@ -60,7 +61,7 @@ void strangRechnen(Projekt& p, int S, Bericht& b) {
             break;
         }
     }
-    // A faulty section: red line, no text.
+    // A faulty section: red line, named at the end unless a text says what is wrong.
     if (kopf.Ok == kFalse) b.fehlerRot = true;
     // Reference checks; all five are made.
     const int R = p.St(S).Stref;
@@ -97,6 +98,12 @@ void strangRechnen(Projekt& p, int S, Bericht& b) {
                 break;
             }
         }
+    }
+    if (b.fehlerRot && b.fehler.empty()) {
+        std::vector<int> fehlerhaft;
+        for (int N = 1; N <= n; ++N)
+            if (p.T(N, S).Ok == kFalse) fehlerhaft.push_back(N);
+        if (!fehlerhaft.empty()) texte::fehlerhafteNennen(b.fehler, "Teilstrecken", fehlerhaft);
     }
 }
 

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 namespace vornak::texte {
 
@@ -105,6 +106,17 @@ inline std::string punktMehrfach(const std::string& p) {
 }
 inline std::string referenzNichtVorhanden(long r) {
     return " Referenzstrang Sref=" + std::to_string(r) + " nicht vorhanden.  ";
+}
+// A red line that says nothing else names the faulty parts: " Fehlerhafte
+// Teilstrecken: 1, 4  " in a strand, " Fehlerhafte Stränge: 3, 7  " in the network.
+inline void fehlerhafteNennen(std::string& aus, const char* was, const std::vector<int>& nr) {
+    (aus += " Fehlerhafte ") += was;
+    aus += ": ";
+    for (std::size_t i = 0; i < nr.size(); ++i) {
+        if (i > 0) aus += ", ";
+        aus += std::to_string(nr[i]);
+    }
+    aus += "  ";
 }
 
 // --- Network calculation -------------------------------------------------

@@ -49,19 +49,4 @@ void zeitEinheitWaehlen(Projekt& p, int tim) {
     p.Grd.TimTxt = zeitEinheitText(tim);
 }
 
-bool grundlagenGleich(const Grundlagen& a, const Grundlagen& b) {
-    // Each value on its own: in a sum the small ones (eta, roughness) would
-    // vanish beside dp0, and two changes could cancel out.
-    return a.FluidNr == b.FluidNr && a.Rhof == b.Rhof && a.Etaf == b.Etaf && a.KvStd == b.KvStd &&
-           a.Rho0 == b.Rho0 && a.Dp0 == b.Dp0 && a.KsNr == b.KsNr && a.KsVor == b.KsVor &&
-           a.Tim == b.Tim;
-}
-
-bool grundlagenAenderungPruefen(Projekt& p, const Grundlagen& vorher) {
-    if (grundlagenGleich(p.Grd, vorher)) return false;
-    p.Geaendert = kTrue;
-    p.T(0, 0).Ok = kFalse;
-    return true;
-}
-
 } // namespace vornak

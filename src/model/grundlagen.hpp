@@ -1,6 +1,5 @@
 // The basics of a project (fluid, kv standard, default roughness, time unit)
-// as the basics form edits them: the choice of a table row or standard, and
-// whether the basics differ from those the form was opened with.
+// as the basics form edits them: the choice of a table row or standard.
 #pragma once
 
 #include <array>
@@ -43,13 +42,5 @@ bool kvStandardWaehlen(Projekt& p, int kvStd);
 bool rauigkeitWaehlen(Projekt& p, int zeile);
 // 0 seconds, 1 hours; other values change nothing. Stored flows stay as they are.
 void zeitEinheitWaehlen(Projekt& p, int tim);
-
-// True when the stored basics are the same (the unit text follows the unit).
-bool grundlagenGleich(const Grundlagen& a, const Grundlagen& b);
-
-// The change check of the basics form: when the basics differ from `vorher`,
-// the project counts as changed and the network as incomplete. Returns true
-// when it marked the project.
-bool grundlagenAenderungPruefen(Projekt& p, const Grundlagen& vorher);
 
 } // namespace vornak

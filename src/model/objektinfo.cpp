@@ -32,12 +32,6 @@ void objektVorgaben(ObjektInfo& o, const Benutzung& b) {
     }
 }
 
-ObjektStand objektStand(const ObjektInfo& o) {
-    ObjektStand s;
-    for (std::size_t i = 0; i < s.size(); ++i) s[i] = o.Obj[i];
-    return s;
-}
-
 bool arpvHatFeld(int i) {
     return inRange(i, 0, kArpv - 1) && i != 4 && i != 10;
 }

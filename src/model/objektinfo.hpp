@@ -25,10 +25,6 @@ int objektLaenge(int i);
 // address lines Arpv(0) to Arpv(11) of the settings.
 void objektVorgaben(ObjektInfo& o, const Benutzung& b);
 
-// The texts 0 to 29 as the object form found them, to tell a change.
-using ObjektStand = std::array<std::string, kObjFormular>;
-ObjektStand objektStand(const ObjektInfo& o);
-
 // True for the address lines with a box in the settings form: all but 4 and 10.
 bool arpvHatFeld(int i);
 // 38 for telephone and e-mail (3, 5, 9, 11), 90 for the others.

@@ -171,7 +171,6 @@ struct ProjektDaten {
     Int Geaendert = 0;
     std::string VersionTag = kVersionTag;
     std::string Obco;
-    std::string Wahl;
     Int Smax = 0;
     std::string HlpDatei;
 

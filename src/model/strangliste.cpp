@@ -148,6 +148,14 @@ StrangErgebnis strangEntfernen(Projekt& p, int S0) {
     return StrangErgebnis::Ok;
 }
 
+std::vector<int> referenzNutzer(const Projekt& p, int S0) {
+    std::vector<int> nutzer;
+    if (!inRange(S0, 1, kMaxS)) return nutzer;
+    for (int s = 1; s <= kMaxS; ++s)
+        if (s != S0 && p.St(s).Stref == S0) nutzer.push_back(s);
+    return nutzer;
+}
+
 StrangErgebnis kopierZielPruefen(const Projekt& p, int S0, std::string_view antwort, int& ziel) {
     ziel = 0;
     if (!inRange(S0, 1, kMaxS)) return StrangErgebnis::KeineMarke;

@@ -53,6 +53,9 @@ StrangErgebnis strangEinfuegen(Projekt& p, int S0);
 // empty; references follow the strands they name, references to S0 become 0.
 StrangErgebnis strangEntfernen(Projekt& p, int S0);
 
+// The strands that name S0 as their reference strand, in ascending order.
+std::vector<int> referenzNutzer(const Projekt& p, int S0);
+
 // The checks of the copy command for the typed answer; `ziel` receives the target.
 StrangErgebnis kopierZielPruefen(const Projekt& p, int S0, std::string_view antwort, int& ziel);
 

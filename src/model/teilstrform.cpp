@@ -119,36 +119,6 @@ VentilBereich ventilBereich(int sto) {
     return b;
 }
 
-Fingerabdruck fingerabdruck(const Projekt& p, int S, int N) {
-    Fingerabdruck f;
-    if (!inRange(S, 1, kMaxS) || !inRange(N, 1, kMaxN)) return f;
-    const Strang& st = p.St(S);
-    const Teilstrecke& t = p.T(N, S);
-    const auto r = [](Int x) { return static_cast<float>(x); };
-    const std::array<float, 25> w = {
-        r(st.Stref), r(st.NTs), r(st.RefVon), r(st.RefBis), t.Mpin,      t.Vpin,    r(t.Par),
-        r(t.RK),     t.Lang,    t.Ks,         t.Dia,        t.A1,        t.A2,      t.Aka,
-        t.Uka,       t.Zeta[0], r(t.Anz[0]),  t.Zeta[1],    r(t.Anz[1]), t.Zeta[2], r(t.Anz[2]),
-        r(t.Sto),    t.Kvin,    r(t.VEnr),    t.Dpin};
-    float summe = 0;
-    for (float x : w) summe += x;
-    summe += t.Dp;
-    f.summe = summe;
-    f.werte = w;
-    // The texts one after the other, each closed by a separator that no box holds.
-    for (const std::string* s :
-         {&t.Tsbez, &t.Tsbem, &t.Pte, &t.Flow, &t.VE, &t.Zetxt[0], &t.Zetxt[1], &t.Zetxt[2]})
-        f.text += *s + '\x1f';
-    if (N == 1) f.text += p.T(0, S).Pte;
-    return f;
-}
-
-bool abweichend(const Fingerabdruck& basis, const Fingerabdruck& jetzt) {
-    if (std::fabs(static_cast<double>(jetzt.summe) - static_cast<double>(basis.summe)) > 0.001)
-        return true;
-    return jetzt.text != basis.text || jetzt.werte != basis.werte;
-}
-
 bool zetaVerlassen(Teilstrecke& t, int I, ZetaMerker& m) {
     if (!inRange(I, 0, kZetaSlots - 1)) return false;
     const auto i = static_cast<std::size_t>(I);

@@ -54,24 +54,6 @@ struct VentilBereich {
 };
 VentilBereich ventilBereich(int sto);
 
-// ---- Change detection ------------------------------------------------------
-
-// What the editor compares to find out whether the user changed the shown
-// section: the sum of the strand's reference fields and the section's inputs
-// and total (in single precision, in a fixed order), the section's texts, and
-// the inputs one by one, so that a change smaller than 0.001 or changes that
-// cancel in the sum are found too.
-struct Fingerabdruck {
-    float summe = 0;
-    std::string text;
-    std::array<float, 25> werte{};
-};
-Fingerabdruck fingerabdruck(const Projekt& p, int S, int N);
-
-// True when `jetzt` differs from `basis`: the sum by more than 0.001, a text,
-// or one of the inputs.
-bool abweichend(const Fingerabdruck& basis, const Fingerabdruck& jetzt);
-
 // ---- Zeta descriptions -----------------------------------------------------
 
 // The editor's memory for the descriptions of the zeta boxes: the value the

@@ -64,6 +64,12 @@ bool eingabenGleich(const Teilstrecke& a, const Teilstrecke& b) {
            gleich(a.Dpin, b.Dpin) && a.VEnr == b.VEnr;
 }
 
+// Row 0 of a strand holds its start point and, in the section fields, the
+// strand's sums (length, flows, pressure drops) of the last calculation.
+bool kopfzeileGleich(const Teilstrecke& a, const Teilstrecke& b) {
+    return a.Pte == b.Pte;
+}
+
 bool eingabenGleich(const Strang& a, const Strang& b) {
     return a.Rbez == b.Rbez && a.Stref == b.Stref && a.NTs == b.NTs;
 }
@@ -87,6 +93,15 @@ bool kopfGleich(const ProjektDaten& a, const ProjektDaten& b) {
     for (std::size_t i = 0; i < kObj; ++i)
         if (i != kSpeicherDatum && a.Obj.Obj[i] != b.Obj.Obj[i]) return false;
     return true;
+}
+
+// True when the valve slots and basics of a step are those of the project:
+// the step changed object texts only.
+bool kopfNurTexte(const std::array<Stellorgan, kMaxV + 1>& sto, const Grundlagen& grd,
+                  const ProjektDaten& p) {
+    for (std::size_t v = 1; v <= kMaxV; ++v)
+        if (!eingabenGleich(sto[v], p.Sto[v])) return false;
+    return eingabenGleich(grd, p.Grd);
 }
 
 // What a text holds outside its own object (0 for texts short enough to be kept inside).
@@ -118,12 +133,16 @@ std::size_t groesse(const Verlauf::Schritt& s) {
 // The parts of `alt` whose inputs differ from `neu`, with the values of `alt`.
 std::unique_ptr<Verlauf::Schritt> unterschied(const Projekt& alt, const Projekt& neu) {
     auto s = std::make_unique<Verlauf::Schritt>();
-    for (int S = 0; S <= kMaxS; ++S) {
+    // Strand 0 holds no strand: its row 0 is the network's totals.
+    for (int S = 1; S <= kMaxS; ++S) {
         if (!eingabenGleich(alt.St(S), neu.St(S)))
             s->straenge.push_back({static_cast<Int>(S), alt.St(S)});
-        for (int N = 0; N <= kMaxN; ++N)
-            if (!eingabenGleich(alt.T(N, S), neu.T(N, S)))
+        for (int N = 0; N <= kMaxN; ++N) {
+            const bool gleich = N == 0 ? kopfzeileGleich(alt.T(N, S), neu.T(N, S))
+                                       : eingabenGleich(alt.T(N, S), neu.T(N, S));
+            if (!gleich)
                 s->zeilen.push_back({static_cast<Int>(S), static_cast<Int>(N), alt.T(N, S)});
+        }
     }
     if (!kopfGleich(alt, neu)) {
         s->kopf = std::make_unique<Verlauf::Schritt::Kopf>();
@@ -153,11 +172,14 @@ void Verlauf::zuruecksetzen(const Projekt& p) {
     *stand_ = p;
 }
 
-bool Verlauf::aufzeichnen(const Projekt& p) {
+bool Verlauf::aufzeichnen(Projekt& p) {
     std::unique_ptr<Schritt> s = unterschied(*stand_, p);
     // Results too, so that an undone row comes back with the results it had.
     *stand_ = p;
     if (s->leer()) return false;
+    // Object texts do not enter any calculation.
+    const bool netz = !s->zeilen.empty() || !s->straenge.empty() ||
+                      (s->kopf && !kopfNurTexte(s->kopf->sto, s->kopf->grd, p));
     // The saved state among the steps that are dropped now cannot come back.
     if (gespeichertBei_ && *gespeichertBei_ > position_) gespeichertBei_.reset();
     for (const auto& v : vor_) bytes_ -= v->bytes;
@@ -166,6 +188,8 @@ bool Verlauf::aufzeichnen(const Projekt& p) {
     zurueck_.push_back(std::move(s));
     ++position_;
     begrenzen();
+    p.Geaendert = gespeichertBei_ && *gespeichertBei_ == position_ ? kFalse : kTrue;
+    if (netz) p.T(0, 0).Ok = kFalse;
     return true;
 }
 

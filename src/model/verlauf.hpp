@@ -37,12 +37,16 @@ class Verlauf {
     void zuruecksetzen(const Projekt& p);
 
     // One step from the last recorded state to the project as it is now; false
-    // when no input changed (then nothing is recorded). A step drops the steps
-    // that could be redone.
-    bool aufzeichnen(const Projekt& p);
+    // when no input changed (then nothing is recorded and the project keeps its
+    // flags). A step drops the steps that could be redone. It is what decides
+    // that the project changed: after a step Geaendert is -1 (0 when the step
+    // led back to the saved state), and the network is no longer known to be
+    // correct (Ok(0, 0) = 0) unless only object texts changed.
+    bool aufzeichnen(Projekt& p);
 
     // Takes the project as it is now as the recorded state without a step:
-    // what a window writes into a section before it shows it.
+    // what a window writes into a section before it shows it, and what a
+    // calculation corrects in the inputs (a count of 0 paths made 1).
     void angleichen(const Projekt& p);
 
     // The recorded state is the one in the project file now.

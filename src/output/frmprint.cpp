@@ -2,16 +2,14 @@
 
 #include <QCheckBox>
 #include <QDateTime>
-#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QTimer>
 #include <limits>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "bericht/druckbericht.hpp"
 #include "model/text.hpp"
 #include "output/druckauftrag.hpp"
@@ -61,8 +59,8 @@ frmPrint::frmPrint(Projekt& p, Dialoge& d, FensterLage& lage, DruckBereich& bere
     lblRanfa->setGeometry(px(2520), px(1320), px(735), px(255));
     lblRende = beschriftung(this, "lblRende", QStringLiteral("bis S"));
     lblRende->setGeometry(px(3360), px(1320), px(735), px(255));
-    txtRanfa = bereichsFeld("txtRanfa", bereich_.von, 2520);
-    txtRende = bereichsFeld("txtRende", bereich_.bis, 3360);
+    txtRanfa = bereichsFeld("txtRanfa", QStringLiteral("von S"), bereich_.von, 2520);
+    txtRende = bereichsFeld("txtRende", QStringLiteral("bis S"), bereich_.bis, 3360);
     chkVoreinstellungen = new QCheckBox(QStringLiteral("Anhang &Voreinstellungen"), this);
     chkVoreinstellungen->setObjectName(QStringLiteral("chkVoreinstellungen"));
     chkVoreinstellungen->setGeometry(px(2520), px(1920), px(3000), px(255));
@@ -98,8 +96,10 @@ frmPrint::frmPrint(Projekt& p, Dialoge& d, FensterLage& lage, DruckBereich& bere
         QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm")).toStdString();
     if (!(p_.Ben.Pglen >= 1)) p_.Ben.Pglen = static_cast<Real>(kSeitenHoeheVorgabe);
     optZeilen3->setChecked(true);
-    txtRanfa->setText(QString::number(bereich_.von != 0 ? bereich_.von : 1));
-    txtRende->setText(QString::number(bereich_.bis != 0 ? bereich_.bis : kMaxS));
+    if (bereich_.von == 0) bereich_.von = 1;
+    if (bereich_.bis == 0) bereich_.bis = kMaxS;
+    txtRanfa->wertZeigen(bereich_.von);
+    txtRende->wertZeigen(bereich_.bis);
 
     setFixedSize(px(kBreite), px(kInnenHoehe));
     lageHerstellen(std::numeric_limits<int>::max());
@@ -107,24 +107,15 @@ frmPrint::frmPrint(Projekt& p, Dialoge& d, FensterLage& lage, DruckBereich& bere
 
 frmPrint::~frmPrint() = default;
 
-QLineEdit* frmPrint::bereichsFeld(const char* name, Int& wert, int x) {
-    auto* t = new QLineEdit(this);
-    t->setObjectName(QString::fromLatin1(name));
+Eingabefeld* frmPrint::bereichsFeld(const char* name, const QString& wertName, Int& wert, int x) {
+    auto* t = new Eingabefeld(name, this);
     t->setGeometry(px(x), px(1560), px(735), px(285));
-    t->installEventFilter(this);
-    connect(t, &QLineEdit::textChanged, this, [&wert](const QString& text) {
-        Int v = 0;
-        if (ganzzahlFeld(ss(text), v)) wert = v;
-    });
+    t->fokusFaerben(false);
+    t->alsZahl(wertName, true);
+    connect(t, &Eingabefeld::wertGetippt, this, [&wert](double v) { wert = static_cast<Int>(v); });
+    connect(t, &Eingabefeld::abgelehnt, this,
+            [this](const QString& warum) { lblMeld->setText(warum); });
     return t;
-}
-
-bool frmPrint::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn && (o == txtRanfa || o == txtRende)) {
-        auto* t = static_cast<QLineEdit*>(o);
-        QTimer::singleShot(0, t, [t] { t->selectAll(); });
-    }
-    return FensterBasis::eventFilter(o, e);
 }
 
 void frmPrint::druckerSetzen(std::unique_ptr<QPrinter> drucker) {

@@ -7,11 +7,11 @@
 #include <memory>
 #include <string>
 
+#include "basis/eingabefeld.hpp"
 #include "basis/fensterbasis.hpp"
 
 class QCheckBox;
 class QLabel;
-class QLineEdit;
 class QPrinter;
 class QPushButton;
 class QRadioButton;
@@ -53,21 +53,18 @@ class frmPrint : public FensterBasis {
     QRadioButton* optZeilen2 = nullptr;
     QRadioButton* optZeilen3 = nullptr;
     QLabel* lblRanfa = nullptr;
-    QLineEdit* txtRanfa = nullptr;
+    Eingabefeld* txtRanfa = nullptr;
     QLabel* lblRende = nullptr;
-    QLineEdit* txtRende = nullptr;
+    Eingabefeld* txtRende = nullptr;
     QCheckBox* chkVoreinstellungen = nullptr;
     QCheckBox* chkNetzauswertung = nullptr;
     QPushButton* cmdA = nullptr;
     QLabel* lblA = nullptr;
     QLabel* lblMeld = nullptr;
 
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
   private:
     void drucken();
-    QLineEdit* bereichsFeld(const char* name, Int& wert, int x);
+    Eingabefeld* bereichsFeld(const char* name, const QString& wertName, Int& wert, int x);
 
     DruckBereich& bereich_;
     std::unique_ptr<QPrinter> drucker_;

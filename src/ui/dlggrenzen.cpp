@@ -10,8 +10,8 @@
 
 #include "basis/anzeige.hpp"
 #include "basis/dialoge.hpp"
+#include "basis/eingabefeld.hpp"
 #include "calc/stufenwirkung.hpp"
-#include "ui/eingabefeld.hpp"
 
 namespace vornak {
 

@@ -2,27 +2,31 @@
 
 #include <QApplication>
 #include <QFontMetrics>
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
+#include <QPushButton>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
+#include <tuple>
 
 #include "basis/anzeige.hpp"
 #include "basis/schriften.hpp"
 
 namespace vornak {
 
+namespace {
+
+constexpr int kRand = 120;         // twips, left and right margin
+constexpr int kKnopfBreite = 1800; // twips, the buttons of the band
+constexpr int kKnopfAbstand = 120;
+
+} // namespace
+
 QFont listenSchrift() {
     QFont f = formSchrift(QStringLiteral("Courier New"), 9);
     f.setFixedPitch(true);
     return f;
-}
-
-char dezimalZeichen() {
-    const QString d = QLocale().decimalPoint();
-    return d.size() == 1 && d.at(0).unicode() < 128 ? static_cast<char>(d.at(0).unicode()) : '.';
 }
 
 int textEinzug(const QListWidget* l) {
@@ -48,18 +52,73 @@ EbenenFenster::EbenenFenster(Projekt& p, Dialoge& d, FensterLage& lage, int mind
                              QWidget* eltern)
     : FensterBasis(p, d, lage, QStringLiteral("3_Druckverlust.hlp"), mindestHoehe, eltern) {}
 
-bool EbenenFenster::tasteVorab(QWidget* ziel, QKeyEvent* e) {
-    if (liste_ && ziel == liste_ && e->modifiers() == Qt::NoModifier) {
-        if (e->key() == Qt::Key_Insert) {
-            einfuegen();
-            return true;
-        }
-        if (e->key() == Qt::Key_Delete) {
-            loeschen();
-            return true;
-        }
+QListWidget* EbenenFenster::listeAnlegen(const char* name, int zeichen, int kopfOben,
+                                         int listeOben) {
+    const QFont mono = listenSchrift();
+    lblTabko = new QLabel(this);
+    lblTabko->setObjectName(QStringLiteral("lblTabko"));
+    lblTabko->setFont(mono);
+    liste_ = new QListWidget(this);
+    liste_->setObjectName(QString::fromLatin1(name));
+    liste_->setFont(mono);
+    liste_->setSelectionMode(QAbstractItemView::SingleSelection);
+    liste_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    listenTasten();
+
+    // The width follows the font so that the longest line fits.
+    const int breite = listenBreite(liste_, zeichen);
+    setFixedWidth(breite + 2 * px(kRand));
+    lblTabko->setGeometry(px(kRand) + textEinzug(liste_), px(kopfOben), breite, px(240));
+    liste_->setGeometry(px(kRand), px(listeOben), breite, px(1000));
+    return liste_;
+}
+
+void EbenenFenster::listenTasten() {
+    auto taste = [this](Qt::Key k, void (EbenenFenster::*tun)()) {
+        auto* s = new QShortcut(QKeySequence(k), liste_, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(s, &QShortcut::activated, this, [this, tun] { (this->*tun)(); });
+    };
+    taste(Qt::Key_Insert, &EbenenFenster::einfuegen);
+    taste(Qt::Key_Delete, &EbenenFenster::loeschen);
+}
+
+void EbenenFenster::bandBauen(const QString& was, bool hinweisZeile, const QString& exitText) {
+    int links = kRand;
+    for (auto [knopf, name, text] : {std::tuple{&cmdDelete, "cmdDelete", "&Löschen "},
+                                     std::tuple{&cmdCopy, "cmdCopy", "&Kopieren "},
+                                     std::tuple{&cmdInsert, "cmdInsert", "&Einfügen "}}) {
+        *knopf = new QPushButton(QString::fromUtf8(text) + was, this);
+        (*knopf)->setObjectName(QString::fromLatin1(name));
+        (*knopf)->setGeometry(px(links), 0, px(kKnopfBreite), px(375));
+        links += kKnopfBreite + kKnopfAbstand;
     }
-    return FensterBasis::tasteVorab(ziel, e);
+    connect(cmdDelete, &QPushButton::clicked, this, [this] { loeschen(); });
+    connect(cmdCopy, &QPushButton::clicked, this, [this] { kopieren(); });
+    connect(cmdInsert, &QPushButton::clicked, this, [this] { einfuegen(); });
+    lblMeld = meldungsZeile("lblMeld");
+    if (hinweisZeile) lblMelo = meldungsZeile("lblMelo");
+    hilfeZeileUndExit(exitText);
+    lblHlz->setGeometry(px(kRand), 0, px(1200), px(255));
+}
+
+void EbenenFenster::bandAnordnen(int hoehe) {
+    for (QPushButton* b : {cmdDelete, cmdCopy, cmdInsert}) b->move(b->x(), px(hoehe - 2040));
+    const int unten =
+        meldungenAnordnen(px(kRand), width() - 2 * px(kRand), px(hoehe - 1560), px(480));
+    hilfeZeileSetzen(px(hoehe - 1080), unten);
+}
+
+void EbenenFenster::listeFuellen(QListWidget* l, const std::vector<std::string>& zeilen) {
+    const int zeile = l->currentRow();
+    const bool markiert = !l->selectedItems().isEmpty();
+    l->clear();
+    for (const std::string& z : zeilen) l->addItem(qs(z));
+    // The selection stays where the user left it.
+    if (zeile >= 0 && l->count() > 0) {
+        const int neu = zeile < l->count() ? zeile : l->count() - 1;
+        l->setCurrentRow(neu, markiert ? QItemSelectionModel::ClearAndSelect
+                                       : QItemSelectionModel::NoUpdate);
+    }
 }
 
 void EbenenFenster::meldungZeigen(QLabel* l, const std::string& text, bool markiert,
@@ -80,8 +139,9 @@ QLabel* EbenenFenster::meldungsZeile(const char* name) {
     return l;
 }
 
-int EbenenFenster::meldungenAnordnen(QLabel* a, QLabel* b, int links, int breite, int oben,
-                                     int mindest) {
+int EbenenFenster::meldungenAnordnen(int links, int breite, int oben, int mindest) {
+    QLabel* a = lblMeld;
+    QLabel* b = lblMelo;
     const bool aLeer = a->text().isEmpty();
     const bool bLeer = !b || b->text().isEmpty();
     const int abstand = 8;

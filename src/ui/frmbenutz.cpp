@@ -1,15 +1,11 @@
 #include "ui/frmbenutz.hpp"
 
-#include <QEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <QLocale>
 #include <QPushButton>
-#include <QTimer>
-#include <cmath>
+#include <utility>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "basis/schriften.hpp"
 #include "files/textdatei.hpp"
 #include "model/objektinfo.hpp"
@@ -28,23 +24,6 @@ constexpr int kKurz = 4095;
 const char* const kHilfe = " F1 = Hilfe";
 const char* const kHilfeSchrift = " F1 = Hilfe      F2 = Schrift wählen";
 const char* const kHilfePfade = " F1 = Hilfe      F2 = Pfade";
-
-// A real-valued box: the text as a number in the user's regional form, 0 when
-// it is none.
-Real zahlAusText(const QString& text) {
-    QLocale ort;
-    ort.setNumberOptions(QLocale::RejectGroupSeparator);
-    bool ok = false;
-    const double v = ort.toDouble(text.trimmed(), &ok);
-    if (!ok || !std::isfinite(v) || std::fabs(v) > 3.0e38) return 0;
-    return static_cast<Real>(v);
-}
-
-void hintergrund(QLineEdit* t, const QColor& c) {
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Base, c);
-    t->setPalette(pal);
-}
 
 struct ArpvZeile {
     int index;
@@ -70,13 +49,19 @@ constexpr std::array<ArpvZeile, 10> kArpvZeilen{{
 
 } // namespace
 
-QLineEdit* frmBenutz::box(const char* name, int links, int oben, int breite) {
-    auto* t = new QLineEdit(this);
-    t->setObjectName(QString::fromLatin1(name));
+Eingabefeld* frmBenutz::box(const char* name, int links, int oben, int breite) {
+    auto* t = new Eingabefeld(name, this);
     t->setGeometry(px(links), px(oben), px(breite), px(kBoxHoehe));
     t->setTextMargins(0, 0, 0, 0);
-    t->installEventFilter(this);
+    t->auswahlBeimEintritt(0);
     return t;
+}
+
+void frmBenutz::mitDialog(Eingabefeld* t, const char* hilfe, std::function<void()> dialog) {
+    t->hilfeSetzen(QString::fromUtf8(hilfe));
+    connect(t, &Eingabefeld::verlassen, this,
+            [this] { lblHlz->setText(QString::fromUtf8(kHilfe)); });
+    connect(t, &Eingabefeld::waehlen, this, std::move(dialog));
 }
 
 frmBenutz::frmBenutz(Projekt& p, Dialoge& d, FensterLage& lage, const EinstellungsOrt& ort,
@@ -106,13 +91,18 @@ frmBenutz::frmBenutz(Projekt& p, Dialoge& d, FensterLage& lage, const Einstellun
         txtFona[i] = box(s == 0 ? "txtFona0" : "txtFona1", kBoxLinks, oben, 2055);
         txtFobo[i] = box(s == 0 ? "txtFobo0" : "txtFobo1", 4080, oben, 855);
         txtFosi[i] = box(s == 0 ? "txtFosi0" : "txtFosi1", 4920, oben, 735);
+        // The name changes only through the font dialog: grey, cyan while it
+        // has the focus, its first character selected.
         txtFona[i]->setReadOnly(true);
-        hintergrund(txtFona[i], gesperrtFarbe());
-        for (QLineEdit* t : {txtFobo[i], txtFosi[i]}) {
+        txtFona[i]->grundFarbe(gesperrtFarbe());
+        txtFona[i]->auswahlBeimEintritt(1);
+        mitDialog(txtFona[i], kHilfeSchrift, [this, s] { schriftWaehlen(s); });
+        for (Eingabefeld* t : {txtFobo[i], txtFosi[i]}) {
             t->setReadOnly(true);
             t->setFocusPolicy(Qt::NoFocus);
-            hintergrund(t, palette().color(QPalette::Window));
+            t->grundFarbe(palette().color(QPalette::Window));
         }
+        txtFosi[i]->alsZahl(QString());
         schriftZeigen(s);
     }
 
@@ -127,20 +117,27 @@ frmBenutz::frmBenutz(Projekt& p, Dialoge& d, FensterLage& lage, const Einstellun
     label("lblPathWarmo", "Pfad Warmo-Daten", 120, 2880);
     txtPathWarmo = box("txtPathWarmo", kBoxLinks, 2880, kLang);
 
-    // Every box writes its setting whenever its text changes, also while filling.
-    connect(txtRando, &QLineEdit::textChanged, this,
-            [this](const QString& t) { randAusText(p_.Ben.Rand[0], ss(t)); });
-    connect(txtRandL, &QLineEdit::textChanged, this,
-            [this](const QString& t) { randAusText(p_.Ben.Rand[1], ss(t)); });
-    connect(txtPglen, &QLineEdit::textChanged, this,
-            [this](const QString& t) { p_.Ben.Pglen = zahlAusText(t); });
+    // Every box writes its setting as it is typed; a folder also when the
+    // folder search puts it into the box.
+    txtRando->alsZahl(QStringLiteral("Rand oben"), true);
+    txtRandL->alsZahl(QStringLiteral("Rand links"), true);
+    txtPglen->alsZahl(QStringLiteral("Seitenhöhe"));
+    for (Eingabefeld* t : {txtRando, txtRandL, txtPglen}) t->auswahlBeimEintritt(9);
+    connect(txtRando, &Eingabefeld::wertGetippt, this,
+            [this](double v) { p_.Ben.Rand[0] = static_cast<Int>(v); });
+    connect(txtRandL, &Eingabefeld::wertGetippt, this,
+            [this](double v) { p_.Ben.Rand[1] = static_cast<Int>(v); });
+    connect(txtPglen, &Eingabefeld::wertGetippt, this,
+            [this](double v) { p_.Ben.Pglen = static_cast<Real>(v); });
     connect(txtPathVornak, &QLineEdit::textChanged, this,
             [this](const QString& t) { p_.Ben.PathVornak = ss(t); });
     connect(txtPathWarmo, &QLineEdit::textChanged, this,
             [this](const QString& t) { p_.Ben.PathWarmo = ss(t); });
-    txtRando->setText(QString::number(b.Rand[0]));
-    txtRandL->setText(QString::number(b.Rand[1]));
-    txtPglen->setText(zahlTextLokal(b.Pglen));
+    mitDialog(txtPathVornak, kHilfePfade, [this] { ordnerSuchen(0); });
+    mitDialog(txtPathWarmo, kHilfePfade, [this] { ordnerSuchen(1); });
+    txtRando->wertZeigen(b.Rand[0]);
+    txtRandL->wertZeigen(b.Rand[1]);
+    txtPglen->wertZeigen(b.Pglen);
     txtPathVornak->setText(qs(b.PathVornak));
     txtPathWarmo->setText(qs(b.PathWarmo));
 
@@ -148,16 +145,13 @@ frmBenutz::frmBenutz(Projekt& p, Dialoge& d, FensterLage& lage, const Einstellun
     for (const ArpvZeile& z : kArpvZeilen) {
         label(z.label, z.text, z.labelLinks, z.oben, z.boxLinks - 60 - z.labelLinks);
         const int i = z.index;
-        QLineEdit* t = box(qPrintable(QStringLiteral("txtArpv(%1)").arg(i)), z.boxLinks, z.oben,
-                           arpvLaenge(i) == 38 ? kKurz : kLang);
+        Eingabefeld* t = box(qPrintable(QStringLiteral("txtArpv(%1)").arg(i)), z.boxLinks, z.oben,
+                             arpvLaenge(i) == 38 ? kKurz : kLang);
         t->setFont(mono);
-        const QString text = qs(b.Arpv[static_cast<std::size_t>(i)]);
-        // A longer line from the file is kept whole; it only cannot grow.
-        t->setMaxLength(std::max(arpvLaenge(i), static_cast<int>(text.size())));
+        t->laengeBegrenzen(arpvLaenge(i));
         connect(t, &QLineEdit::textChanged, this,
                 [this, i](const QString& s) { p_.Ben.Arpv[static_cast<std::size_t>(i)] = ss(s); });
-        t->setText(text);
-        t->setCursorPosition(0);
+        t->textZeigen(qs(b.Arpv[static_cast<std::size_t>(i)]), true);
         txtArpv[static_cast<std::size_t>(i)] = t;
     }
 
@@ -177,6 +171,10 @@ frmBenutz::frmBenutz(Projekt& p, Dialoge& d, FensterLage& lage, const Einstellun
     lblMeld->setObjectName(QStringLiteral("lblMeld"));
     lblMeld->setGeometry(px(3600), px(7200), px(8055), px(375));
 
+    // A refused number is said in the message line.
+    for (Eingabefeld* t : {txtRando, txtRandL, txtPglen})
+        connect(t, &Eingabefeld::abgelehnt, lblMeld, &QLabel::setText);
+
     hilfeZeile(QString::fromUtf8(kHilfe));
     lblHlz->setGeometry(px(240), px(7920), px(11415), px(255));
     exitKnopf(QStringLiteral("&X"));
@@ -185,10 +183,9 @@ frmBenutz::frmBenutz(Projekt& p, Dialoge& d, FensterLage& lage, const Einstellun
 void frmBenutz::schriftZeigen(int schrift) {
     const std::size_t i = static_cast<std::size_t>(schrift);
     const Benutzung& b = p_.Ben;
-    txtFona[i]->setText(qs(b.Fona[i]));
-    txtFona[i]->setCursorPosition(0);
+    txtFona[i]->textZeigen(qs(b.Fona[i]), true);
     txtFobo[i]->setText(b.Fobo[i] != kFalse ? QStringLiteral("Fett") : QStringLiteral("Standard"));
-    txtFosi[i]->setText(zahlTextLokal(b.Fosi[i]));
+    txtFosi[i]->wertZeigen(b.Fosi[i]);
 }
 
 void frmBenutz::schriftWaehlen(int schrift) {
@@ -212,7 +209,7 @@ void frmBenutz::schriftWaehlen(int schrift) {
 }
 
 void frmBenutz::ordnerSuchen(int art) {
-    QLineEdit* t = art == 0 ? txtPathVornak : txtPathWarmo;
+    Eingabefeld* t = art == 0 ? txtPathVornak : txtPathWarmo;
     const QString datei = art == 0 ? QStringLiteral("x.dp") : QStringLiteral("x.df");
     DateiAnfrage a;
     a.titel = art == 0 ? QStringLiteral("Suchen Pfad Vornak-Daten")
@@ -232,41 +229,6 @@ void frmBenutz::speichern() {
         lblMeld->setText(qs(m.text));
     else
         nachricht(qs(m.text), QStringLiteral("Speichern"));
-}
-
-bool frmBenutz::tasteVorab(QWidget* ziel, QKeyEvent* e) {
-    const Qt::KeyboardModifiers mod =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F2 && mod == Qt::NoModifier) {
-        if (ziel == txtFona[0]) schriftWaehlen(0);
-        if (ziel == txtFona[1]) schriftWaehlen(1);
-        if (ziel == txtPathVornak) ordnerSuchen(0);
-        if (ziel == txtPathWarmo) ordnerSuchen(1);
-        return true;
-    }
-    return FensterBasis::tasteVorab(ziel, e);
-}
-
-bool frmBenutz::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() != QEvent::FocusIn && e->type() != QEvent::FocusOut)
-        return FensterBasis::eventFilter(o, e);
-    auto* t = qobject_cast<QLineEdit*>(o);
-    if (!t || t->window() != this) return FensterBasis::eventFilter(o, e);
-    const bool schrift = t == txtFona[0] || t == txtFona[1];
-    const bool pfad = t == txtPathVornak || t == txtPathWarmo;
-    const bool zahl = t == txtRando || t == txtRandL || t == txtPglen;
-    if (e->type() == QEvent::FocusIn) {
-        hintergrund(t, fokusFarbe());
-        if (schrift) lblHlz->setText(QString::fromUtf8(kHilfeSchrift));
-        if (pfad) lblHlz->setText(QString::fromUtf8(kHilfePfade));
-        // After the click that brought the focus, which would move the cursor.
-        if (schrift || zahl)
-            QTimer::singleShot(0, t, [t, schrift] { t->setSelection(0, schrift ? 1 : 9); });
-    } else {
-        hintergrund(t, schrift ? gesperrtFarbe() : QColor(Qt::white));
-        if (schrift || pfad) lblHlz->setText(QString::fromUtf8(kHilfe));
-    }
-    return FensterBasis::eventFilter(o, e);
 }
 
 } // namespace vornak

@@ -5,12 +5,13 @@
 #pragma once
 
 #include <array>
+#include <functional>
 
+#include "basis/eingabefeld.hpp"
 #include "basis/fensterbasis.hpp"
 #include "files/einstellungsort.hpp"
 
 class QLabel;
-class QLineEdit;
 class QPushButton;
 
 namespace vornak {
@@ -29,25 +30,23 @@ class frmBenutz : public FensterBasis {
     // "&Speichern".
     void speichern();
 
-    std::array<QLineEdit*, 2> txtFona{};
-    std::array<QLineEdit*, 2> txtFobo{};
-    std::array<QLineEdit*, 2> txtFosi{};
-    QLineEdit* txtRando = nullptr;
-    QLineEdit* txtRandL = nullptr;
-    QLineEdit* txtPglen = nullptr;
-    QLineEdit* txtPathVornak = nullptr;
-    QLineEdit* txtPathWarmo = nullptr;
-    std::array<QLineEdit*, kArpv> txtArpv{}; // none for 4 and 10
+    std::array<Eingabefeld*, 2> txtFona{};
+    std::array<Eingabefeld*, 2> txtFobo{};
+    std::array<Eingabefeld*, 2> txtFosi{};
+    Eingabefeld* txtRando = nullptr;
+    Eingabefeld* txtRandL = nullptr;
+    Eingabefeld* txtPglen = nullptr;
+    Eingabefeld* txtPathVornak = nullptr;
+    Eingabefeld* txtPathWarmo = nullptr;
+    std::array<Eingabefeld*, kArpv> txtArpv{}; // none for 4 and 10
     QPushButton* cmdSave = nullptr;
     QLabel* lblMeld = nullptr;
 
-  protected:
-    bool tasteVorab(QWidget* ziel, QKeyEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
-
   private:
     void schriftZeigen(int schrift);
-    QLineEdit* box(const char* name, int links, int oben, int breite);
+    Eingabefeld* box(const char* name, int links, int oben, int breite);
+    // A box with a dialog behind F2: its help line while it has the focus.
+    void mitDialog(Eingabefeld* t, const char* hilfe, std::function<void()> dialog);
 
     const EinstellungsOrt& ort_;
 };

@@ -16,7 +16,7 @@
 #include "basis/anzeige.hpp"
 #include "model/text.hpp"
 #include "ui/ebenenfenster.hpp"
-#include "ui/eingabefeld.hpp"
+#include "basis/eingabefeld.hpp"
 
 namespace vornak {
 

@@ -12,7 +12,7 @@
 #include "basis/anzeige.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "ui/ebenenfenster.hpp"
-#include "ui/eingabefeld.hpp"
+#include "basis/eingabefeld.hpp"
 
 namespace vornak {
 

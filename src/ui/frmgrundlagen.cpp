@@ -1,15 +1,13 @@
 #include "ui/frmgrundlagen.hpp"
 
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLabel>
-#include <QSignalBlocker>
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "model/grundlagen.hpp"
-#include "ui/eingabefeld.hpp"
 
 namespace vornak {
 
@@ -95,36 +93,45 @@ frmGrundlagen::frmGrundlagen(Projekt& p, Dialoge& d, FensterLage& lage, QWidget*
     lblHlz->setGeometry(px(kLinks), oben(4920), px(1200), px(240));
     setFixedSize(px(kBreite), px(kHoehe));
 
-    zahlFeld(txtRhof, &Grundlagen::Rhof);
-    zahlFeld(txtEtaf, &Grundlagen::Etaf);
-    zahlFeld(txtRho0, &Grundlagen::Rho0);
-    zahlFeld(txtDp0, &Grundlagen::Dp0);
-    zahlFeld(txtKs, &Grundlagen::KsVor);
-    connect(cboFluid, &QComboBox::activated, this, &frmGrundlagen::fluidGewaehlt);
-    connect(cboKv, &QComboBox::activated, this, &frmGrundlagen::kvGewaehlt);
-    connect(cboKs, &QComboBox::activated, this, &frmGrundlagen::ksGewaehlt);
-    connect(cboTim, &QComboBox::activated, this, &frmGrundlagen::timGewaehlt);
-    for (QComboBox* c : {cboFluid, cboKv, cboKs, cboTim}) c->installEventFilter(this);
+    zahlFeld(txtRhof, "rho", &Grundlagen::Rhof);
+    zahlFeld(txtEtaf, "eta", &Grundlagen::Etaf);
+    zahlFeld(txtRho0, "rho0", &Grundlagen::Rho0);
+    zahlFeld(txtDp0, "dp0", &Grundlagen::Dp0);
+    zahlFeld(txtKs, "k", &Grundlagen::KsVor);
+    // A choice is an edit.
+    const std::pair<QComboBox*, void (frmGrundlagen::*)()> listen[] = {
+        {cboFluid, &frmGrundlagen::fluidGewaehlt},
+        {cboKv, &frmGrundlagen::kvGewaehlt},
+        {cboKs, &frmGrundlagen::ksGewaehlt},
+        {cboTim, &frmGrundlagen::timGewaehlt}};
+    for (const auto& [c, waehlen] : listen) {
+        connect(c, &QComboBox::activated, this, [this, waehlen] {
+            (this->*waehlen)();
+            eingabeMelden();
+        });
+        c->installEventFilter(this);
+    }
 
     fuellen();
     lageHerstellen(INT_MAX);
-    beimOeffnen_ = p_.Grd;
 }
 
-frmGrundlagen::~frmGrundlagen() {
-    // The boxes lose the focus while the window goes: no change check then.
-    for (Eingabefeld* t : {txtRhof, txtEtaf, txtRho0, txtDp0, txtKs})
-        disconnect(t, nullptr, this, nullptr);
-}
-
-void frmGrundlagen::zahlFeld(Eingabefeld* t, Real Grundlagen::*wert) {
-    connect(t, &QLineEdit::textChanged, this,
-            [this, wert](const QString& text) { p_.Grd.*wert = zahlAusTextLokal(text); });
-    connect(t, &Eingabefeld::verlassen, this, &frmGrundlagen::aenderungPruefen);
-}
-
-void frmGrundlagen::zeigen(Eingabefeld* t, Real v) {
-    t->setText(zahlTextLokal(v));
+void frmGrundlagen::zahlFeld(Eingabefeld* t, const char* name, Real Grundlagen::*wert) {
+    t->alsZahl(QString::fromLatin1(name));
+    connect(t, &Eingabefeld::wertGetippt, this,
+            [this, wert](double v) { p_.Grd.*wert = static_cast<Real>(v); });
+    connect(t, &Eingabefeld::verlassen, this, &frmGrundlagen::eingabeMelden);
+    // The form has no message line: a refused number is said in the help
+    // line, across the form, until a box is left without one.
+    connect(t, &Eingabefeld::abgelehnt, this, [this](const QString& warum) {
+        lblHlz->setText(QLatin1Char(' ') + warum);
+        lblHlz->resize(px(kBreite - 2 * kLinks), lblHlz->height());
+    });
+    connect(t, &Eingabefeld::verlassen, this, [this, t] {
+        if (!t->ablehnung().isEmpty()) return;
+        lblHlz->setText(QStringLiteral(" F1 = Hilfe"));
+        lblHlz->resize(px(1200), lblHlz->height());
+    });
 }
 
 void frmGrundlagen::fuellen() {
@@ -145,17 +152,17 @@ void frmGrundlagen::fuellen() {
 void frmGrundlagen::werteZeigen() {
     cboFluid->setCurrentIndex(eintragFuer(cboFluid, p_.Grd.FluidNr));
     fluidGewaehlt();
-    zeigen(txtRhof, p_.Grd.Rhof);
-    zeigen(txtEtaf, p_.Grd.Etaf);
+    txtRhof->wertZeigen(p_.Grd.Rhof);
+    txtEtaf->wertZeigen(p_.Grd.Etaf);
 
     cboKv->setCurrentIndex(eintragFuer(cboKv, p_.Grd.KvStd));
     kvGewaehlt();
-    zeigen(txtRho0, p_.Grd.Rho0);
-    zeigen(txtDp0, p_.Grd.Dp0);
+    txtRho0->wertZeigen(p_.Grd.Rho0);
+    txtDp0->wertZeigen(p_.Grd.Dp0);
 
     cboKs->setCurrentIndex(eintragFuer(cboKs, p_.Grd.KsNr));
     ksGewaehlt();
-    zeigen(txtKs, p_.Grd.KsVor);
+    txtKs->wertZeigen(p_.Grd.KsVor);
 
     cboTim->setCurrentIndex(eintragFuer(cboTim, p_.Grd.Tim));
     timGewaehlt();
@@ -164,8 +171,8 @@ void frmGrundlagen::werteZeigen() {
 void frmGrundlagen::fluidGewaehlt() {
     const bool tabelle = fluidWaehlen(p_, gewaehlteZeile(cboFluid));
     if (tabelle) {
-        zeigen(txtRhof, p_.Grd.Rhof);
-        zeigen(txtEtaf, p_.Grd.Etaf);
+        txtRhof->wertZeigen(p_.Grd.Rhof);
+        txtEtaf->wertZeigen(p_.Grd.Etaf);
     }
     txtRhof->sperren(tabelle);
     txtEtaf->sperren(tabelle);
@@ -174,8 +181,8 @@ void frmGrundlagen::fluidGewaehlt() {
 void frmGrundlagen::kvGewaehlt() {
     const bool standard = kvStandardWaehlen(p_, gewaehlteZeile(cboKv));
     if (standard) {
-        zeigen(txtRho0, p_.Grd.Rho0);
-        zeigen(txtDp0, p_.Grd.Dp0);
+        txtRho0->wertZeigen(p_.Grd.Rho0);
+        txtDp0->wertZeigen(p_.Grd.Dp0);
     }
     txtRho0->sperren(standard);
     txtDp0->sperren(standard);
@@ -183,7 +190,7 @@ void frmGrundlagen::kvGewaehlt() {
 
 void frmGrundlagen::ksGewaehlt() {
     const bool tabelle = rauigkeitWaehlen(p_, gewaehlteZeile(cboKs));
-    if (tabelle) zeigen(txtKs, p_.Grd.KsVor);
+    if (tabelle) txtKs->wertZeigen(p_.Grd.KsVor);
     txtKs->sperren(tabelle);
 }
 
@@ -191,38 +198,21 @@ void frmGrundlagen::timGewaehlt() {
     zeitEinheitWaehlen(p_, gewaehlteZeile(cboTim));
 }
 
-void frmGrundlagen::aenderungPruefen() {
-    if (grundlagenAenderungPruefen(p_, beimOeffnen_)) aenderungMelden();
-}
-
-void frmGrundlagen::aenderungUebernehmen() {
-    aenderungPruefen();
-}
-
 void frmGrundlagen::datenNeuZeigen() {
-    // Showing the values writes nothing back into the project.
-    const QSignalBlocker b1(txtRhof), b2(txtEtaf), b3(txtRho0), b4(txtDp0), b5(txtKs);
     werteZeigen();
-    beimOeffnen_ = p_.Grd;
 }
 
 bool frmGrundlagen::eventFilter(QObject* o, QEvent* e) {
-    // A list that loses the focus chooses its entry again, then the change check.
+    // A list that loses the focus chooses its entry again, which is an edit.
     if (e->type() == QEvent::FocusOut &&
         static_cast<QFocusEvent*>(e)->reason() != Qt::PopupFocusReason) {
         if (o == cboFluid) fluidGewaehlt();
         if (o == cboKv) kvGewaehlt();
         if (o == cboKs) ksGewaehlt();
         if (o == cboTim) timGewaehlt();
-        if (o == cboFluid || o == cboKv || o == cboKs || o == cboTim) aenderungPruefen();
+        if (o == cboFluid || o == cboKv || o == cboKs || o == cboTim) eingabeMelden();
     }
     return FensterBasis::eventFilter(o, e);
-}
-
-void frmGrundlagen::closeEvent(QCloseEvent* e) {
-    // Esc in a box that still has the focus: its value is in the project already.
-    aenderungPruefen();
-    FensterBasis::closeEvent(e);
 }
 
 } // namespace vornak

@@ -1,9 +1,9 @@
 // The basics form: fluid with density and viscosity, the standard of the kv
 // values, the default roughness and the time unit. Every value goes into the
-// project at once; leaving a field marks the project as changed when the
-// basics differ from those the form was opened with.
+// project at once; leaving a field or choosing from a list reports the edit.
 #pragma once
 
+#include "basis/eingabefeld.hpp"
 #include "basis/fensterbasis.hpp"
 #include "model/projekt.hpp"
 
@@ -12,20 +12,12 @@ class QLabel;
 
 namespace vornak {
 
-class Eingabefeld;
-
 class frmGrundlagen : public FensterBasis {
     Q_OBJECT
   public:
     frmGrundlagen(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern = nullptr);
-    ~frmGrundlagen() override;
 
-    // The change check: basics different from those at opening mark the
-    // project as changed and the network as incomplete.
-    void aenderungPruefen();
-    void aenderungUebernehmen() override;
-    // The values of the project in the lists and boxes; the change check
-    // compares with them from now on.
+    // The values of the project in the lists and boxes.
     void datenNeuZeigen() override;
 
     QLabel* lblFluid = nullptr;
@@ -49,7 +41,6 @@ class frmGrundlagen : public FensterBasis {
 
   protected:
     bool eventFilter(QObject* o, QEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
   private:
     void fuellen();
@@ -59,10 +50,7 @@ class frmGrundlagen : public FensterBasis {
     void kvGewaehlt();
     void ksGewaehlt();
     void timGewaehlt();
-    void zahlFeld(Eingabefeld* t, Real Grundlagen::*wert);
-    void zeigen(Eingabefeld* t, Real v);
-
-    Grundlagen beimOeffnen_;
+    void zahlFeld(Eingabefeld* t, const char* name, Real Grundlagen::*wert);
 };
 
 } // namespace vornak

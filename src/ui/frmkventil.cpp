@@ -6,11 +6,11 @@
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "basis/schriften.hpp"
 #include "files/stellorgandatei.hpp"
 #include "files/textdatei.hpp"
 #include "model/stellorganpruefung.hpp"
-#include "ui/eingabefeld.hpp"
 
 namespace vornak {
 
@@ -60,10 +60,13 @@ frmKventil::frmKventil(Projekt& p, Dialoge& d, FensterLage& lage, int& slot, QWi
     txtFab->setFont(mono);
     lbKvs = beschriftung(this, "lbKvs", QStringLiteral("kvs    [m3/h]"));
     txtKvs = new Eingabefeld("txtKvs", this);
+    txtKvs->alsZahl(QStringLiteral("kvs"));
     lblRho0 = beschriftung(this, "lblRho0", QStringLiteral("rho0 [kg/m3]"));
     txtRho0 = new Eingabefeld("txtRho0", this);
+    txtRho0->alsZahl(QStringLiteral("rho0"));
     lblDp0 = beschriftung(this, "lblDp0", QStringLiteral("dp0   [Pa]"));
     txtDp0 = new Eingabefeld("txtDp0", this);
+    txtDp0->alsZahl(QStringLiteral("dp0"));
     lblBis = beschriftung(this, "lblBis", QStringLiteral("bis ..."));
     cboStgrV = new QComboBox(this);
     cboStgrV->setObjectName(QStringLiteral("cboStgrV"));
@@ -91,10 +94,11 @@ frmKventil::frmKventil(Projekt& p, Dialoge& d, FensterLage& lage, int& slot, QWi
         const auto k = static_cast<std::size_t>(i);
         const int y = kStufenOben + i * kStufe;
         txtMkv[k] = new Eingabefeld(ss(indexName("txtMkv", i)).c_str(), this);
+        txtMkv[k]->alsZahl(QStringLiteral("Stufe %1").arg(i + 1));
         txtMkv[k]->setGeometry(px(kFelder), px(y), px(1200), px(kZeile));
         txtEin[k] = new Eingabefeld(ss(indexName("txtEin", i)).c_str(), this);
         txtEin[k]->setFont(mono);
-        txtEin[k]->setMaxLength(8);
+        txtEin[k]->laengeBegrenzen(8);
         txtEin[k]->setGeometry(px(kEinSpalte), px(y), px(1200), px(kZeile));
         if (i % 5 == 0) {
             QLabel*& n = lblN[static_cast<std::size_t>(i / 5)];
@@ -129,6 +133,10 @@ frmKventil::frmKventil(Projekt& p, Dialoge& d, FensterLage& lage, int& slot, QWi
     lblMeld->setWordWrap(true);
     lblMeld->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblMeld->setGeometry(px(kLinks), px(unten), px(kBreite - 2 * kLinks), px(480));
+    // A refused number is said in the message line.
+    for (Eingabefeld* t : {txtKvs, txtRho0, txtDp0})
+        connect(t, &Eingabefeld::abgelehnt, lblMeld, &QLabel::setText);
+    for (Eingabefeld* t : txtMkv) connect(t, &Eingabefeld::abgelehnt, lblMeld, &QLabel::setText);
     hilfeZeile();
     lblHlz->setGeometry(px(kLinks), px(unten + 540), px(1200), px(240));
     exitKnopf(QStringLiteral("&X"));
@@ -168,12 +176,12 @@ void frmKventil::slotZeigen() {
     const Stellorgan& b = p_.StellorganPuffer;
     cboStgrV->setCurrentIndex(b.StgrV == 1 ? 1 : 0);
     txtFab->setText(qs(b.Vfab));
-    txtKvs->setText(zahlTextLokal(b.Kvs));
-    txtRho0->setText(zahlTextLokal(b.Rho0V));
-    txtDp0->setText(zahlTextLokal(b.Dp0V));
+    txtKvs->wertZeigen(b.Kvs);
+    txtRho0->wertZeigen(b.Rho0V);
+    txtDp0->wertZeigen(b.Dp0V);
     for (std::size_t k = 0; k < kSteps; ++k) {
-        txtEin[k]->setText(qs(b.VeTxt[k]));
-        txtMkv[k]->setText(b.VeBis[k] != 0 ? zahlTextLokal(b.VeBis[k]) : QString());
+        txtEin[k]->textZeigen(qs(b.VeTxt[k]));
+        txtMkv[k]->wertZeigen(b.VeBis[k], QString());
     }
     lblOk->clear();
     lblMeld->clear();
@@ -184,12 +192,12 @@ void frmKventil::slotZeigen() {
 Stellorgan frmKventil::eingabe() const {
     Stellorgan v;
     v.Vfab = ss(txtFab->text());
-    v.Kvs = zahlAusTextLokal(txtKvs->text());
-    v.Rho0V = zahlAusTextLokal(txtRho0->text());
-    v.Dp0V = zahlAusTextLokal(txtDp0->text());
+    v.Kvs = static_cast<Real>(txtKvs->textWert());
+    v.Rho0V = static_cast<Real>(txtRho0->textWert());
+    v.Dp0V = static_cast<Real>(txtDp0->textWert());
     v.StgrV = static_cast<Int>(cboStgrV->currentIndex() == 1 ? 1 : 0);
     for (std::size_t k = 0; k < kSteps; ++k) {
-        v.VeBis[k] = zahlAusTextLokal(txtMkv[k]->text());
+        v.VeBis[k] = static_cast<Real>(txtMkv[k]->textWert());
         v.VeTxt[k] = ss(txtEin[k]->text());
     }
     return v;
@@ -205,7 +213,7 @@ void frmKventil::pruefenUndUebernehmen() {
         return;
     }
     StellorganUebernehmen(p_, slot(), v);
-    aenderungMelden();
+    eingabeMelden();
     angenommen_ = p_.StellorganPuffer;
     gezeigt_ = p_.Sto[static_cast<std::size_t>(slot())];
     lblOk->setText(QStringLiteral("ok"));

@@ -5,6 +5,7 @@
 
 #include <array>
 
+#include "basis/eingabefeld.hpp"
 #include "basis/fensterbasis.hpp"
 #include "model/projekt.hpp"
 
@@ -13,8 +14,6 @@ class QLabel;
 class QPushButton;
 
 namespace vornak {
-
-class Eingabefeld;
 
 class frmKventil : public FensterBasis {
     Q_OBJECT

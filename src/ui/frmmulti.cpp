@@ -5,9 +5,9 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QStyle>
 #include <algorithm>
 #include <exception>
@@ -29,7 +29,8 @@ constexpr int kListeOben = 600;
 
 } // namespace
 
-frmMulti::frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
+frmMulti::frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, const std::string& schluessel,
+                   QWidget* eltern)
     : FensterBasis(p, d, lage, QString(), kMindestHoehe, eltern) {
     setObjectName(QStringLiteral("frmMulti"));
     setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -47,6 +48,7 @@ frmMulti::frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
     lstKlima->setFont(mono);
     lstKlima->setSelectionMode(QAbstractItemView::SingleSelection);
     connect(lstKlima, &QListWidget::itemDoubleClicked, this, [this] { waehlen(); });
+    lstKlima->installEventFilter(this);
     cmdWahl = new QPushButton(QStringLiteral("&Wahl"), this);
     cmdWahl->setObjectName(QStringLiteral("cmdWahl"));
     cmdWahl->setDefault(true);
@@ -54,9 +56,11 @@ frmMulti::frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
     exitKnopf(QStringLiteral("&X"));
     setTabOrder(lstKlima, cmdWahl);
 
-    // The key is taken and Wahl emptied before anything else can happen.
-    const std::string schluessel = p_.Wahl;
-    p_.Wahl.clear();
+    // Enter chooses the selected line.
+    for (Qt::Key k : {Qt::Key_Return, Qt::Key_Enter})
+        connect(new QShortcut(QKeySequence(k), this), &QShortcut::activated, this,
+                &frmMulti::waehlen);
+
     WahlListe liste;
     try {
         liste = wahlListe(p_, schluessel, dezimalZeichen());
@@ -71,9 +75,10 @@ frmMulti::frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
     qsizetype zeichen = lblTit1->text().size();
     for (const std::string& z : liste.zeilen) zeichen = std::max(zeichen, qs(z).size());
     const int einzug = textEinzug(lstKlima);
-    const int noetig =
-        QFontMetrics(mono).horizontalAdvance(QString(static_cast<int>(zeichen) + 1, QLatin1Char('0'))) + 2 * einzug +
-        lstKlima->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 + px(2 * kRand);
+    const int noetig = QFontMetrics(mono).horizontalAdvance(
+                           QString(static_cast<int>(zeichen) + 1, QLatin1Char('0'))) +
+                       2 * einzug + lstKlima->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 4 +
+                       px(2 * kRand);
     const int breite = std::max(px(liste.breite > 0 ? liste.breite : kBreite), noetig);
 
     const int rand = px(kRand);
@@ -87,10 +92,9 @@ frmMulti::frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
     anordnen();
 }
 
-void frmMulti::exec() {
+std::optional<std::string> frmMulti::exec() {
     setWindowModality(Qt::ApplicationModal);
     QEventLoop schleife;
-    QPointer<frmMulti> selbst(this);
     connect(this, &frmMulti::geschlossen, &schleife, &QEventLoop::quit);
     connect(this, &QObject::destroyed, &schleife, &QEventLoop::quit);
     show();
@@ -98,28 +102,28 @@ void frmMulti::exec() {
     activateWindow();
     lstKlima->setFocus();
     schleife.exec();
+    return wahl_;
 }
 
 void frmMulti::waehlen() {
     const QList<QListWidgetItem*> sel = lstKlima->selectedItems();
-    p_.Wahl = sel.isEmpty() ? std::string() : ss(sel.front()->text());
+    wahl_.reset();
+    if (!sel.isEmpty()) wahl_ = ss(sel.front()->text());
     close();
 }
 
-bool frmMulti::tasteVorab(QWidget* ziel, QKeyEvent* e) {
-    if ((e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter) &&
-        (e->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
-        waehlen();
-        return true;
-    }
+bool frmMulti::eventFilter(QObject* o, QEvent* e) {
     // The first arrow key in a list without a selection selects its first line.
-    if (ziel == lstKlima && (e->key() == Qt::Key_Down || e->key() == Qt::Key_Up) &&
-        e->modifiers() == Qt::NoModifier && lstKlima->selectedItems().isEmpty() &&
-        lstKlima->count() > 0) {
-        lstKlima->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
-        return true;
+    if (o == lstKlima && e->type() == QEvent::KeyPress) {
+        const auto* k = static_cast<QKeyEvent*>(e);
+        if ((k->key() == Qt::Key_Down || k->key() == Qt::Key_Up) &&
+            k->modifiers() == Qt::NoModifier && lstKlima->selectedItems().isEmpty() &&
+            lstKlima->count() > 0) {
+            lstKlima->setCurrentRow(0, QItemSelectionModel::ClearAndSelect);
+            return true;
+        }
     }
-    return FensterBasis::tasteVorab(ziel, e);
+    return FensterBasis::eventFilter(o, e);
 }
 
 void frmMulti::anordnen() {

@@ -1,8 +1,10 @@
 // The chooser list: one modal window for the roughness, pipe-dimension, zeta
-// and valve lists. The caller puts the list key into Wahl ("Rau", "Rohr",
-// "Zeta", "Ventil"); the window takes it and empties Wahl at once; choosing a
-// line puts the whole line into Wahl, closing without a choice leaves it empty.
+// and valve lists ("Rau", "Rohr", "Zeta", "Ventil"). It answers with the
+// whole line the user chose, or with nothing when it was closed without one.
 #pragma once
+
+#include <optional>
+#include <string>
 
 #include "basis/fensterbasis.hpp"
 
@@ -15,15 +17,18 @@ namespace vornak {
 class frmMulti : public FensterBasis {
     Q_OBJECT
   public:
-    // Takes the key from Wahl and fills the list.
-    frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern = nullptr);
+    // Fills the list of `schluessel`; another key gives an empty list.
+    frmMulti(Projekt& p, Dialoge& d, FensterLage& lage, const std::string& schluessel,
+             QWidget* eltern = nullptr);
 
-    // Shows the window modally and returns when it is closed.
-    void exec();
+    // Shows the window modally and returns when it is closed: the chosen line,
+    // nothing when it was closed without a choice.
+    std::optional<std::string> exec();
 
-    // "&Wahl", Enter or a double-click: Wahl = the selected line (empty when
-    // none is selected); the window closes.
+    // "&Wahl", Enter or a double-click: the selected line is the answer
+    // (nothing when none is selected); the window closes.
     void waehlen();
+    const std::optional<std::string>& wahl() const { return wahl_; }
 
     QLabel* lblTit1 = nullptr;
     QLabel* lblTit2 = nullptr;
@@ -34,9 +39,12 @@ class frmMulti : public FensterBasis {
     void geschlossen();
 
   protected:
-    bool tasteVorab(QWidget* ziel, QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
     void anordnen() override;
     void closeEvent(QCloseEvent* e) override;
+
+  private:
+    std::optional<std::string> wahl_;
 };
 
 } // namespace vornak

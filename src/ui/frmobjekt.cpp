@@ -1,12 +1,10 @@
 #include "ui/frmobjekt.hpp"
 
-#include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
-#include <algorithm>
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "basis/schriften.hpp"
 
 namespace vornak {
@@ -50,12 +48,6 @@ constexpr std::array<Zeile, 17> kZeilen{{
     {23, "lblPv5", "E-mail", 6840, 7560, 4200, kKurz},
 }};
 
-void hintergrund(QLineEdit* t, const QColor& c) {
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Base, c);
-    t->setPalette(pal);
-}
-
 } // namespace
 
 frmObjekt::frmObjekt(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
@@ -75,19 +67,16 @@ frmObjekt::frmObjekt(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
         return l;
     };
     auto box = [this, &mono](int i, int links, int oben, int breite) {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QStringLiteral("txtObj(%1)").arg(i));
+        auto* t = new Eingabefeld(qPrintable(QStringLiteral("txtObj(%1)").arg(i)), this);
         t->setGeometry(px(links), px(oben), px(breite), px(kZeile));
         t->setFont(mono);
         t->setTextMargins(0, 0, 0, 0);
-        const QString text = qs(p_.Obj.Obj[static_cast<std::size_t>(i)]);
-        // A longer text from a file is kept whole; it only cannot grow.
-        t->setMaxLength(std::max(objektLaenge(i), static_cast<int>(text.size())));
-        t->setText(text);
-        t->setCursorPosition(0);
-        t->installEventFilter(this);
+        t->auswahlBeimEintritt(0);
+        t->laengeBegrenzen(objektLaenge(i));
+        t->textZeigen(qs(p_.Obj.Obj[static_cast<std::size_t>(i)]), true);
         connect(t, &QLineEdit::textEdited, this,
                 [this, i](const QString& s) { p_.Obj.Obj[static_cast<std::size_t>(i)] = ss(s); });
+        connect(t, &Eingabefeld::verlassen, this, &frmObjekt::eingabeMelden);
         txtObj[static_cast<std::size_t>(i)] = t;
     };
 
@@ -102,7 +91,6 @@ frmObjekt::frmObjekt(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
     lblHlz->setGeometry(px(120), px(6480), px(11535), px(255));
     exitKnopf(QStringLiteral("&X"));
 
-    stand_ = objektStand(p_.Obj);
     lageHerstellen(INT_MAX); // the place only, never the size
 }
 
@@ -110,43 +98,11 @@ void frmObjekt::aktivieren() {
     titelSetzen(QStringLiteral("Objekt"));
 }
 
-void frmObjekt::verlassen(QLineEdit* t) {
-    hintergrund(t, Qt::white);
-    aenderungUebernehmen();
-}
-
-void frmObjekt::aenderungUebernehmen() {
-    if (objektStand(p_.Obj) != stand_) {
-        p_.Geaendert = kTrue;
-        aenderungMelden();
-    }
-}
-
 void frmObjekt::datenNeuZeigen() {
     // As when the form opens, on the texts as they are now.
     objektVorgaben(p_.Obj, p_.Ben);
-    for (std::size_t i = 0; i < txtObj.size(); ++i) {
-        QLineEdit* t = txtObj[i];
-        if (!t) continue;
-        const QString text = qs(p_.Obj.Obj[i]);
-        t->setMaxLength(std::max(objektLaenge(static_cast<int>(i)), static_cast<int>(text.size())));
-        t->setText(text);
-        t->setCursorPosition(0);
-    }
-    stand_ = objektStand(p_.Obj);
-}
-
-bool frmObjekt::eventFilter(QObject* o, QEvent* e) {
-    if (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) {
-        auto* t = qobject_cast<QLineEdit*>(o);
-        if (t && std::find(txtObj.begin(), txtObj.end(), t) != txtObj.end()) {
-            if (e->type() == QEvent::FocusIn)
-                hintergrund(t, fokusFarbe());
-            else
-                verlassen(t);
-        }
-    }
-    return FensterBasis::eventFilter(o, e);
+    for (std::size_t i = 0; i < txtObj.size(); ++i)
+        if (txtObj[i]) txtObj[i]->textZeigen(qs(p_.Obj.Obj[i]), true);
 }
 
 } // namespace vornak

@@ -5,10 +5,9 @@
 
 #include <array>
 
+#include "basis/eingabefeld.hpp"
 #include "basis/fensterbasis.hpp"
 #include "model/objektinfo.hpp"
-
-class QLineEdit;
 
 namespace vornak {
 
@@ -16,24 +15,14 @@ class frmObjekt : public FensterBasis {
     Q_OBJECT
   public:
     // Empty architect and author texts take the address lines of the settings
-    // before the texts are compared later, so the defaults alone are no change.
+    // when the form opens; the defaults alone are no edit.
     frmObjekt(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern = nullptr);
 
     void aktivieren() override;
-    // The change check of the boxes' texts (also when a box is left).
-    void aenderungUebernehmen() override;
     void datenNeuZeigen() override;
 
     // The boxes, indexed like the object texts; none where a text has no box.
-    std::array<QLineEdit*, kObjFormular> txtObj{};
-
-  protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-  private:
-    void verlassen(QLineEdit* t);
-
-    ObjektStand stand_; // the texts when the form opened
+    std::array<Eingabefeld*, kObjFormular> txtObj{};
 };
 
 } // namespace vornak

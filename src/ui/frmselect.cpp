@@ -14,6 +14,7 @@
 #include <QPrinter>
 #include <QPushButton>
 #include <QScreen>
+#include <QShortcut>
 #include <QStandardPaths>
 #include <QVBoxLayout>
 #include <cmath>
@@ -102,6 +103,10 @@ frmSelect::frmSelect(const QString& programmOrdner, Projekt& p, Dialoge& d,
       ordner_(QDir::toNativeSeparators(QDir::cleanPath(programmOrdner))) {
     setObjectName(QStringLiteral("frmSelect"));
     setFont(QApplication::font());
+    verlaufTeilen(verlauf_);
+    // Ctrl+Alt+F: the fluid table of the program stays when a project is read.
+    connect(new QShortcut(QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_F), this),
+            &QShortcut::activated, this, [this] { p_.FluidBehalten = true; });
     connect(this, &FensterBasis::hilfe, this, &frmSelect::HilfeZeigen);
     connect(this, &frmSelect::teilstreckeOeffnen, this, [this] { TeilstreckeZeigen(); });
     aufbauen();
@@ -337,15 +342,14 @@ void frmSelect::Wiederherstellen() {
 
 void frmSelect::verlaufSchritt(bool zurueck) {
     if (!startOk_) return;
-    // The windows on screen; a closed one has checked its edits when it closed.
+    // The windows on screen; a closed one has reported its edits when it closed.
     std::vector<FensterBasis*> offene;
     for (const auto& w : fenster_)
         if (auto* f = qobject_cast<FensterBasis*>(w.data()); f && f->isVisible())
             offene.push_back(f);
-    // An edit typed but not checked yet is the last change: its window records it now.
-    for (FensterBasis* f : offene) f->aenderungUebernehmen();
-    // What a window wrote only to show a section (its defaults) is no step.
-    verlauf_.angleichen(p_);
+    // An edit typed but not reported yet (the box still has the focus) is the
+    // last change.
+    verlauf_.aufzeichnen(p_);
     const bool ok = zurueck ? verlauf_.rueckgaengig(p_) : verlauf_.wiederherstellen(p_);
     if (ok) {
         // The rows put back carry the results of the time they were recorded:
@@ -366,10 +370,21 @@ void frmSelect::befehlszeileOeffnen(const QString& befehlszeile) {
     if (pfad.size() >= 2 && pfad.startsWith(QLatin1Char('"')) && pfad.endsWith(QLatin1Char('"')))
         pfad = pfad.mid(1, pfad.size() - 2);
     if (!endetMitOhneFall(ss(pfad), ".dp")) return;
-    const DateiMeldung m = ProjektLesen(
-        p_, ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath())));
-    if (!m.ok) meldung(m.text);
-    if (m.ok) zuletztMerken(p_.LesePfad);
+    projektGelesen(ProjektLesen(
+        p_, ss(QDir::toNativeSeparators(QFileInfo(plattformPfad(pfad)).absoluteFilePath()))));
+}
+
+void frmSelect::projektGelesen(const DateiMeldung& m) {
+    if (m.ok) {
+        zuletztMerken(p_.LesePfad);
+        return;
+    }
+    meldung(m.text);
+    // What was read stays, so that a damaged file can be rescued: the file
+    // line says that it is not the whole project.
+    if (m.gelesenBis > 0)
+        p_.lblDatei = "Datei  " + p_.LesePfad + "  nur bis Zeile " + std::to_string(m.gelesenBis) +
+                      " gelesen";
 }
 
 void frmSelect::meldung(const std::string& text) {
@@ -424,30 +439,26 @@ QStringList frmSelect::beispielOrdner() const {
     return orte;
 }
 
-void frmSelect::DateiDialog() {
+std::optional<std::string> frmSelect::DateiDialog(int art, const std::string& vorschlag) {
     DateiAnfrage a;
-    a.vorschlag = plattformPfad(qs(p_.LesePfad));
+    a.vorschlag = plattformPfad(qs(vorschlag));
     const QString tag = qs(p_.VersionTag);
-    if (DialogArt == 1) {
+    if (art == 1) {
         a.titel = tag + QStringLiteral("      Oeffnen Vornak");
         a.filter = QStringLiteral("Vornak-Dateien  *.dp|*.dp");
         a.orte = beispielOrdner();
-    } else if (DialogArt == 3) {
+    } else if (art == 3) {
         a.titel = tag + QStringLiteral("      Oeffnen Warmo");
         a.filter = QStringLiteral("Dateien  *.df|*.df");
-    } else if (DialogArt >= 11 && DialogArt <= 10 + kMaxV) {
-        a.titel =
-            tag + QStringLiteral("      Oeffnen Stellorgan ") + QString::number(DialogArt - 10);
+    } else if (art >= 11 && art <= 10 + kMaxV) {
+        a.titel = tag + QStringLiteral("      Oeffnen Stellorgan ") + QString::number(art - 10);
         a.filter = QStringLiteral("V-Dateien  V*.txt|V*.txt");
     } else {
-        p_.Wahl = kAbbrechen; // no such dialog: nothing chosen
-        return;
+        return std::nullopt; // no such dialog: nothing chosen
     }
     const std::optional<QString> wahl = d_.dateiOeffnen(this, a);
-    if (wahl && !wahl->isEmpty())
-        p_.LesePfad = ss(*wahl);
-    else
-        p_.Wahl = kAbbrechen;
+    if (!wahl || wahl->isEmpty()) return std::nullopt;
+    return ss(*wahl);
 }
 
 void frmSelect::FensterSchliessen() {
@@ -498,7 +509,8 @@ QWidget* frmSelect::offen(Fenster art) {
 void frmSelect::anmelden(Fenster art, FensterBasis* f) {
     f->setAttribute(Qt::WA_DeleteOnClose);
     connect(f, &FensterBasis::hilfe, this, &frmSelect::HilfeZeigen);
-    connect(f, &FensterBasis::datenAenderung, this, &frmSelect::verlaufAufzeichnen);
+    f->verlaufTeilen(verlauf_);
+    connect(f, &FensterBasis::datenAenderung, this, &frmSelect::verlaufAktionen);
     fenster(art) = f;
 }
 
@@ -606,16 +618,10 @@ void frmSelect::OeffnenVornak() {
     DatenLoeschen(p_);
     verlaufLoeschen();
     ZusammenfassungZeigen();
-    p_.LesePfad = mitTrenner(ordner) + "*.dp";
-    DialogArt = 1;
-    DateiDialog();
-    if (p_.Wahl == kAbbrechen) {
-        p_.Wahl.clear();
-        return;
-    }
-    const DateiMeldung m = ProjektLesen(p_, p_.LesePfad);
-    if (!m.ok) meldung(m.text);
-    if (m.ok) zuletztMerken(p_.LesePfad);
+    const std::optional<std::string> pfad = DateiDialog(1, mitTrenner(ordner) + "*.dp");
+    if (!pfad) return;
+    p_.LesePfad = *pfad;
+    projektGelesen(ProjektLesen(p_, p_.LesePfad));
     verlaufLoeschen();
     ZusammenfassungZeigen();
 }
@@ -624,16 +630,10 @@ void frmSelect::OeffnenStellorgan(int V) {
     if (V < 1 || V > kMaxV) return;
     const std::string warnung = StellorganUeberschreibenWarnung(p_, V);
     if (!warnung.empty()) meldung(warnung);
-    const std::string vorher = p_.LesePfad;
-    p_.LesePfad = mitTrenner(p_.ProgPfad) + "V*.*";
-    DialogArt = static_cast<Int>(10 + V);
-    DateiDialog();
-    if (p_.Wahl == kAbbrechen) {
-        p_.Wahl.clear();
-        p_.LesePfad = vorher;
-        return;
-    }
-    const DateiMeldung m = StellorganInSlotLaden(p_, V, p_.LesePfad);
+    const std::optional<std::string> pfad = DateiDialog(10 + V, mitTrenner(p_.ProgPfad) + "V*.*");
+    if (!pfad) return;
+    p_.LesePfad = *pfad;
+    const DateiMeldung m = StellorganInSlotLaden(p_, V, *pfad);
     if (!m.ok) meldung(m.text);
     verlaufAufzeichnen();
     ZusammenfassungZeigen();
@@ -646,13 +646,9 @@ void frmSelect::OeffnenWarmo() {
     DatenLoeschen(p_);
     verlaufLoeschen();
     ZusammenfassungZeigen();
-    p_.LesePfad = WarmoDialogPfad(p_);
-    DialogArt = 3;
-    DateiDialog();
-    if (p_.Wahl == kAbbrechen) {
-        p_.Wahl.clear();
-        return;
-    }
+    const std::optional<std::string> pfad = DateiDialog(3, WarmoDialogPfad(p_));
+    if (!pfad) return;
+    p_.LesePfad = *pfad;
     const DateiMeldung m = WarmoLesen(p_, p_.LesePfad);
     if (!m.ok) meldung(m.text);
     verlaufLoeschen();
@@ -682,13 +678,32 @@ void frmSelect::SpeichernUnter() {
     a.orte = beispielOrdner();
     const std::optional<QString> wahl = d_.dateiSpeichern(this, a);
     if (!wahl || wahl->isEmpty()) return;
-    p_.SpeicherPfad = ss(*wahl);
+    QString pfad = *wahl;
+    const QString endung = QFileInfo(pfad).suffix();
+    if (endung.isEmpty()) {
+        // A name without extension gets ".dp"; the dialog has not asked about that file.
+        pfad += QStringLiteral(".dp");
+        if (QFileInfo::exists(pfad)) {
+            Nachricht n;
+            n.titel = a.titel;
+            n.text = pfad + QStringLiteral(" existiert bereits. Ersetzen?");
+            n.jaNein = true;
+            n.neinVorgabe = true;
+            if (d_.nachricht(this, n) != Knopf::Ja) return;
+        }
+    } else if (endung.compare(QStringLiteral("dp"), Qt::CaseInsensitive) != 0) {
+        // The project keeps the file it had.
+        meldung(std::string(kDateinameInkorrekt) + " - Projektdateien enden auf .dp");
+        return;
+    }
+    p_.SpeicherPfad = ss(pfad);
     Speichern();
 }
 
 void frmSelect::ExportCsv() {
     // The table shows the network as it computes now, as the overview would show it.
     NetzBerechnen(p_);
+    verlauf_.angleichen(p_);
     ZusammenfassungZeigen();
     DateiAnfrage a;
     a.titel = qs(p_.VersionTag) + QStringLiteral("      Export CSV");
@@ -810,9 +825,7 @@ void frmSelect::ZuletztOeffnen(const QString& pfad) {
     DatenLoeschen(p_);
     verlaufLoeschen();
     ZusammenfassungZeigen();
-    const DateiMeldung m = ProjektLesen(p_, ss(pfad));
-    if (!m.ok) meldung(m.text);
-    if (m.ok) zuletztMerken(p_.LesePfad);
+    projektGelesen(ProjektLesen(p_, ss(pfad)));
     verlaufLoeschen();
     ZusammenfassungZeigen();
 }
@@ -850,16 +863,6 @@ void frmSelect::aktivieren() {
 void frmSelect::showEvent(QShowEvent* e) {
     FensterBasis::showEvent(e);
     if (startOk_) ZusammenfassungZeigen();
-}
-
-bool frmSelect::tasteVorab(QWidget* ziel, QKeyEvent* e) {
-    const Qt::KeyboardModifiers mod =
-        e->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
-    if (e->key() == Qt::Key_F && mod == (Qt::ControlModifier | Qt::AltModifier)) {
-        p_.FluidBehalten = true;
-        return true;
-    }
-    return FensterBasis::tasteVorab(ziel, e);
 }
 
 } // namespace vornak

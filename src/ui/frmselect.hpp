@@ -5,6 +5,7 @@
 #include <QPointer>
 #include <QStringList>
 #include <array>
+#include <optional>
 #include <string>
 
 #include "basis/dialoge.hpp"
@@ -24,6 +25,8 @@ class QPushButton;
 
 namespace vornak {
 
+struct DateiMeldung;
+
 class Hintergrund;
 class frmAuswertung;
 class frmBenutz;
@@ -35,9 +38,6 @@ class frmObjekt;
 class frmStraenge;
 class frmStrang;
 class frmTeilstr;
-
-// The cancel signal of the file-open dialog in `Wahl`.
-inline const char* const kAbbrechen = "Abbrechen gedrückt";
 
 class frmSelect : public FensterBasis {
     Q_OBJECT
@@ -52,15 +52,12 @@ class frmSelect : public FensterBasis {
     // the program ends without showing the window.
     bool startOk() const { return startOk_; }
 
-    // Kind of the pending file-open dialog: 1 project, 3 floor-heating file,
-    // 11 to 16 valve file for slot 1 to 6.
-    Int DialogArt = 0;
-
     // Caption and summary from the project.
     void ZusammenfassungZeigen();
-    // The file-open dialog for DialogArt proposing LesePfad: sets LesePfad, or
-    // Wahl = "Abbrechen gedrückt" when cancelled.
-    void DateiDialog();
+    // The file-open dialog of kind `art` (1 project, 3 floor-heating file, 11
+    // to 16 valve file for slot 1 to 6), proposing `vorschlag` (a folder with
+    // a pattern): the chosen full path, nothing when it was cancelled.
+    std::optional<std::string> DateiDialog(int art, const std::string& vorschlag);
     // Closes every other window.
     void FensterSchliessen();
     // "Residente Daten ... löschen?": true for Yes.
@@ -84,10 +81,12 @@ class frmSelect : public FensterBasis {
     template <class T, class Machen> T* zeigen(Fenster art, Machen machen) {
         T* f = qobject_cast<T*>(offen(art));
         if (!f) {
+            // What a window writes while it is built (defaults, table values) is no edit.
             f = machen();
+            verlauf_.angleichen(p_);
             anmelden(art, f);
         } else if (f->isActiveWindow()) {
-            f->aktivieren();
+            f->aktivierungAusfuehren();
         }
         vorholen(f);
         return f;
@@ -151,7 +150,6 @@ class frmSelect : public FensterBasis {
 
   protected:
     void aktivieren() override;
-    bool tasteVorab(QWidget* ziel, QKeyEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
     void showEvent(QShowEvent* e) override;
 
@@ -172,6 +170,8 @@ class frmSelect : public FensterBasis {
     void anmelden(Fenster art, FensterBasis* f);
     static void vorholen(QWidget* w);
     void befehlszeileOeffnen(const QString& befehlszeile);
+    // After reading a project: the error message, or the file among the recent ones.
+    void projektGelesen(const DateiMeldung& m);
     // The list of projects opened or saved last: its menu entries, `pfad` put in
     // front of it, and the entries shown anew from the settings.
     void zuletztAufbauen(QMenu* datei);

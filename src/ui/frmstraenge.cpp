@@ -1,11 +1,9 @@
 #include "ui/frmstraenge.hpp"
 
-#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
-#include <QStyle>
+#include <optional>
 #include <vector>
 
 #include "basis/anzeige.hpp"
@@ -24,7 +22,6 @@ constexpr int kGemerktAb = 4500;    // a remembered height above it is restored
 constexpr int kAnfangsHoehe = 8400; // twips, first opening
 constexpr int kListeOben = 720;     // twips
 constexpr int kKopfOben = 480;      // twips
-constexpr int kRand = 120;          // twips, left margin
 constexpr int kListenZeichen = 100; // characters of the longest line, and a blank
 
 } // namespace
@@ -32,54 +29,18 @@ constexpr int kListenZeichen = 100; // characters of the longest line, and a bla
 frmStraenge::frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* eltern)
     : EbenenFenster(p, d, lage, kMindestHoehe, eltern) {
     setObjectName(QStringLiteral("frmStraenge"));
-    const QFont mono = listenSchrift();
-
     lb1 = ebenenZiffer(QStringLiteral("1"));
-
-    lblTabko = new QLabel(this);
-    lblTabko->setObjectName(QStringLiteral("lblTabko"));
-    lblTabko->setFont(mono);
-
-    lstRaeume = new QListWidget(this);
-    lstRaeume->setObjectName(QStringLiteral("lstRaeume"));
-    lstRaeume->setFont(mono);
-    lstRaeume->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstRaeume->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
-    lstRaeume->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    listeSetzen(lstRaeume);
-    connect(lstRaeume, &QListWidget::itemDoubleClicked, this, [this] { doppelklick(); });
-
-    cmdDelete = new QPushButton(QStringLiteral("&Löschen Strang"), this);
-    cmdDelete->setObjectName(QStringLiteral("cmdDelete"));
-    cmdCopy = new QPushButton(QStringLiteral("&Kopieren Strang"), this);
-    cmdCopy->setObjectName(QStringLiteral("cmdCopy"));
-    cmdInsert = new QPushButton(QStringLiteral("&Einfügen Strang"), this);
-    cmdInsert->setObjectName(QStringLiteral("cmdInsert"));
-    connect(cmdDelete, &QPushButton::clicked, this, &frmStraenge::loeschen);
-    connect(cmdCopy, &QPushButton::clicked, this, &frmStraenge::kopieren);
-    connect(cmdInsert, &QPushButton::clicked, this, &frmStraenge::einfuegen);
+    lstStraenge =
+        listeBauen("lstStraenge", kListenZeichen, kKopfOben, kListeOben, [this] { doppelklick(); });
+    lstStraenge->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    bandBauen(QStringLiteral("Strang"), false, QStringLiteral("&X"));
     cmdDimensionieren = new QPushButton(QStringLiteral("&Dimensionieren..."), this);
     cmdDimensionieren->setObjectName(QStringLiteral("cmdDimensionieren"));
+    cmdDimensionieren->setGeometry(2 * cmdInsert->x() - cmdCopy->x(), cmdInsert->y(),
+                                   cmdInsert->width(), cmdInsert->height());
     connect(cmdDimensionieren, &QPushButton::clicked, this, &frmStraenge::dimensionieren);
-
-    lblMeld = meldungsZeile("lblMeld");
-    hilfeZeileUndExit(QStringLiteral("&X"));
-
-    // The width follows the font so that the longest line fits.
-    const int breite = listenBreite(lstRaeume, kListenZeichen);
-    setFixedWidth(breite + 2 * px(kRand));
     resize(width(), px(kAnfangsHoehe - kRahmenTwips));
-
-    const int knopfBreite = px(1800);
-    cmdDelete->setGeometry(px(kRand), 0, knopfBreite, px(375));
-    cmdCopy->setGeometry(px(kRand) + knopfBreite + px(120), 0, knopfBreite, px(375));
-    cmdInsert->setGeometry(px(kRand) + 2 * (knopfBreite + px(120)), 0, knopfBreite, px(375));
-    cmdDimensionieren->setGeometry(px(kRand) + 3 * (knopfBreite + px(120)), 0, knopfBreite,
-                                   px(375));
     lb1->setGeometry(width() - px(900), 0, px(780), px(600));
-    lblTabko->setGeometry(px(kRand) + textEinzug(lstRaeume), px(kKopfOben), breite, px(240));
-    lstRaeume->setGeometry(px(kRand), px(kListeOben), breite, px(1000));
-    lblHlz->setGeometry(px(kRand), 0, px(1200), px(255));
 
     lageHerstellen(kGemerktAb);
     anordnen();
@@ -88,19 +49,16 @@ frmStraenge::frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* elt
 void frmStraenge::anordnen() {
     const int h = hoeheTwips();
     if (h < kMindestHoehe) return;
-    lstRaeume->resize(lstRaeume->width(), px(h - 2850));
-    for (QPushButton* b : {cmdDelete, cmdCopy, cmdInsert, cmdDimensionieren})
-        b->move(b->x(), px(h - 2040));
-    const int unten = meldungenAnordnen(lblMeld, nullptr, px(kRand), width() - 2 * px(kRand),
-                                        px(h - 1560), px(480));
-    hilfeZeileSetzen(px(h - 1080), unten);
+    lstStraenge->resize(lstStraenge->width(), px(h - 2850));
+    bandAnordnen(h);
+    if (cmdDimensionieren) cmdDimensionieren->move(cmdDimensionieren->x(), cmdInsert->y());
 }
 
 void frmStraenge::aktivieren() {
     titelSetzen(QStringLiteral("Uebersicht"));
     lblTabko->setText(qs(strangKopf(p_.Grd.Tim)));
     berechnen(1);
-    listeAufbauen();
+    listeFuellen(lstStraenge, strangListe(p_, dezimalZeichen()));
 }
 
 void frmStraenge::berechnen(int laeufe) {
@@ -123,22 +81,17 @@ void frmStraenge::berechnen(int laeufe) {
     for (const std::string& a : abbrueche) abbruchMelden(a);
 }
 
-void frmStraenge::listeAufbauen() {
-    const int zeile = lstRaeume->currentRow();
-    const bool markiert = !lstRaeume->selectedItems().isEmpty();
-    const std::vector<std::string> zeilen = strangListe(p_, dezimalZeichen());
-    lstRaeume->clear();
-    for (const std::string& z : zeilen) lstRaeume->addItem(qs(z));
-    // The selection stays where the user left it.
-    if (zeile >= 0 && lstRaeume->count() > 0) {
-        const int neu = zeile < lstRaeume->count() ? zeile : lstRaeume->count() - 1;
-        lstRaeume->setCurrentRow(neu, markiert ? QItemSelectionModel::ClearAndSelect
-                                               : QItemSelectionModel::NoUpdate);
-    }
+void frmStraenge::nachAenderung() {
+    eingabeMelden();
+    // The network flag is the one this calculation gives; what it corrects in
+    // the inputs (names of reference strands made unique) is no edit.
+    berechnen(2);
+    angleichen();
+    listeFuellen(lstStraenge, strangListe(p_, dezimalZeichen()));
 }
 
 int frmStraenge::markierterStrang() const {
-    const QList<QListWidgetItem*> sel = lstRaeume->selectedItems();
+    const QList<QListWidgetItem*> sel = lstStraenge->selectedItems();
     if (sel.isEmpty()) return 0;
     const int s = zeilenNummer(ss(sel.front()->text()));
     return inRange(s, 1, kMaxS) ? s : 0;
@@ -159,10 +112,7 @@ void frmStraenge::einfuegen() {
                   QStringLiteral("Strang einfügen"));
         return;
     }
-    datenGeaendert(p_);
-    aenderungMelden();
-    berechnen(2);
-    listeAufbauen();
+    nachAenderung();
 }
 
 void frmStraenge::loeschen() {
@@ -172,15 +122,39 @@ void frmStraenge::loeschen() {
                   QStringLiteral("Strang löschen"));
         return;
     }
+    // The strands that lose their reference strand are named before and after.
+    const std::vector<int> nutzer = referenzNutzer(p_, s0);
+    QString frage = QStringLiteral("Wollen Sie Strang %1 wirklich löschen?").arg(s0);
+    if (!nutzer.empty())
+        frage +=
+            QStringLiteral("\n\n%1 %2 Strang %3 als Referenzstrang und %4 danach keinen mehr.")
+                .arg(nummernText(nutzer, nutzer.size() == 1 ? "Strang" : "Die Stränge"),
+                     nutzer.size() == 1 ? QStringLiteral("verwendet") : QStringLiteral("verwenden"))
+                .arg(s0)
+                .arg(nutzer.size() == 1 ? QStringLiteral("hat") : QStringLiteral("haben"));
     if (strangBelegt(p_, s0) &&
-        nachricht(QStringLiteral("Wollen Sie Strang %1 wirklich löschen?").arg(s0),
-                  QStringLiteral("Strang löschen"), true) != Knopf::Ja)
+        nachricht(frage, QStringLiteral("Strang löschen"), true) != Knopf::Ja)
         return;
     strangEntfernen(p_, s0);
-    datenGeaendert(p_);
-    aenderungMelden();
-    berechnen(2);
-    listeAufbauen();
+    nachAenderung();
+    if (nutzer.empty()) return;
+    // Their numbers after the deletion.
+    std::vector<int> neu;
+    for (int s : nutzer) neu.push_back(s > s0 ? s - 1 : s);
+    std::string text = lblMeld->text().toStdString();
+    text += " Strang " + std::to_string(s0) +
+            " gelöscht: " + ss(nummernText(neu, neu.size() == 1 ? "Strang" : "Stränge")) +
+            " ohne Referenzstrang  ";
+    const bool rot = lblMeld->palette().color(QPalette::Window) == fehlerFarbe();
+    meldungZeigen(lblMeld, text, true, rot ? fehlerFarbe() : hinweisFarbe());
+    anordnen();
+}
+
+QString frmStraenge::nummernText(const std::vector<int>& nr, const char* vorne) {
+    QString t = QString::fromUtf8(vorne);
+    for (std::size_t i = 0; i < nr.size(); ++i)
+        t += (i == 0 ? QStringLiteral(" ") : QStringLiteral(", ")) + QString::number(nr[i]);
+    return t;
 }
 
 void frmStraenge::kopieren() {
@@ -204,10 +178,7 @@ void frmStraenge::kopieren() {
     default: // empty answer or cancelled
         return;
     }
-    datenGeaendert(p_);
-    aenderungMelden();
-    berechnen(2);
-    listeAufbauen();
+    nachAenderung();
 }
 
 void frmStraenge::dimensionieren() {
@@ -222,18 +193,15 @@ void frmStraenge::dimensionieren() {
     }
     if (!auftrag) return;
     const DimensionierErgebnis e = netzDimensionieren(p_, *auftrag);
-    // All new sizes are one step of the history (sizing marked the project).
-    if (!e.geaendert.empty()) aenderungMelden();
-    // Strands that refer to a strand with a higher number see its new results
-    // in the second pass, as after inserting a strand.
-    berechnen(2);
-    listeAufbauen();
+    // All new sizes are one step of the history; strands that refer to a
+    // strand with a higher number see its new results in the second pass.
+    nachAenderung();
     frmDimErgebnis liste(p_, d_, ergebnisLage_, e, this);
     liste.exec();
 }
 
 void frmStraenge::doppelklick() {
-    const QListWidgetItem* it = lstRaeume->currentItem();
+    const QListWidgetItem* it = lstStraenge->currentItem();
     if (!it) return;
     const int s = zeilenNummer(ss(it->text()));
     if (!inRange(s, 1, kMaxS)) return;

@@ -3,11 +3,11 @@
 // deleting whole strands; the network calculation on every activation.
 #pragma once
 
+#include <vector>
+
 #include "ui/ebenenfenster.hpp"
 
-class QLabel;
 class QListWidget;
-class QPushButton;
 
 namespace vornak {
 
@@ -21,7 +21,7 @@ class frmStraenge : public EbenenFenster {
 
     // The commands of the three buttons (and of the Insert and Delete keys).
     void einfuegen() override;
-    void kopieren();
+    void kopieren() override;
     void loeschen() override;
     // "Dimensionieren...": sizes the marked strand or the network as one step,
     // calculates the network and lists what changed.
@@ -31,13 +31,8 @@ class frmStraenge : public EbenenFenster {
     int markierterStrang() const;
 
     QLabel* lb1 = nullptr;
-    QLabel* lblTabko = nullptr;
-    QListWidget* lstRaeume = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdCopy = nullptr;
-    QPushButton* cmdInsert = nullptr;
+    QListWidget* lstStraenge = nullptr;
     QPushButton* cmdDimensionieren = nullptr;
-    QLabel* lblMeld = nullptr;
 
   signals:
     // Double-click on a line: `Sb` has been set to its strand.
@@ -47,10 +42,14 @@ class frmStraenge : public EbenenFenster {
     void anordnen() override;
 
   private:
+    // "Stränge 2, 3": the word, then the numbers.
+    static QString nummernText(const std::vector<int>& nr, const char* vorne);
     // The network calculation `laeufe` times in a row; its message line and
     // the failures of the single calculations, each text once.
     void berechnen(int laeufe);
-    void listeAufbauen();
+    // After an insert, copy or delete: the edit reported, the network
+    // calculated twice, the list built anew.
+    void nachAenderung();
     void doppelklick();
 
     FensterLage dimLage_;      // the places of the sizing window and of its

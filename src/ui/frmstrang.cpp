@@ -1,18 +1,11 @@
 #include "ui/frmstrang.hpp"
 
-#include <QCloseEvent>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QListWidget>
-#include <QLocale>
 #include <QPushButton>
-#include <QStyle>
-#include <QTimer>
-#include <cmath>
-#include <vector>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "calc/berechnung.hpp"
 #include "model/text.hpp"
 
@@ -35,6 +28,12 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
     return b;
 }
 
+QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
+    auto* l = new QLabel(text, eltern);
+    l->setObjectName(QString::fromLatin1(name));
+    return l;
+}
+
 } // namespace
 
 frmStrang::frmStrang(Projekt& p, Dialoge& d, FensterLage& lage, KopierQuelle& quelle,
@@ -43,16 +42,13 @@ frmStrang::frmStrang(Projekt& p, Dialoge& d, FensterLage& lage, KopierQuelle& qu
     setObjectName(QStringLiteral("frmStrang"));
     const QFont mono = listenSchrift();
 
-    llblS = new QLabel(QStringLiteral("S"), this);
-    llblS->setObjectName(QStringLiteral("llblS"));
-    txtR = new QLineEdit(this);
-    txtR->setObjectName(QStringLiteral("txtR"));
-    txtR->setReadOnly(true);
+    llblS = beschriftung(this, "llblS", QStringLiteral("S"));
+    txtR = new Eingabefeld("txtR", this);
+    txtR->sperren(true);
     txtR->setFocusPolicy(Qt::NoFocus);
     QFont fett = font();
     fett.setBold(true);
     txtR->setFont(fett);
-    feldFarbe(txtR, gesperrtFarbe());
 
     cmdPrev = knopf(this, "cmdPrev", QStringLiteral("<"));
     cmdVerz = knopf(this, "cmdVerz", QStringLiteral("^"));
@@ -63,64 +59,35 @@ frmStrang::frmStrang(Projekt& p, Dialoge& d, FensterLage& lage, KopierQuelle& qu
     connect(cmdNext, &QPushButton::clicked, this, &frmStrang::naechster);
     connect(cmdVerz, &QPushButton::clicked, this, &frmStrang::uebersichtZeigen);
 
-    lblRbez = new QLabel(QStringLiteral("Strang-Bez"), this);
-    lblRbez->setObjectName(QStringLiteral("lblRbez"));
-    txtRbez = new QLineEdit(this);
-    txtRbez->setObjectName(QStringLiteral("txtRbez"));
+    lblRbez = beschriftung(this, "lblRbez", QStringLiteral("Strang-Bez"));
+    txtRbez = new Eingabefeld("txtRbez", this);
     txtRbez->setFont(mono);
-    txtRbez->setMaxLength(75);
-    txtRbez->installEventFilter(this);
+    txtRbez->laengeBegrenzen(75);
+    txtRbez->auswahlBeimEintritt(0);
     connect(txtRbez, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (inRange(p_.Sb, 1, kMaxS)) p_.St(p_.Sb).Rbez = ss(t);
     });
+    connect(txtRbez, &Eingabefeld::betreten, this, &frmStrang::nameFokus);
+    connect(txtRbez, &Eingabefeld::verlassen, this, &frmStrang::eingabeMelden);
 
-    lblStref = new QLabel(QStringLiteral("S ref"), this);
-    lblStref->setObjectName(QStringLiteral("lblStref"));
-    txtStref = new QLineEdit(this);
-    txtStref->setObjectName(QStringLiteral("txtStref"));
-    txtStref->installEventFilter(this);
-    connect(txtStref, &QLineEdit::textEdited, this, [this](const QString& t) {
-        Int v = 0;
-        if (inRange(p_.Sb, 1, kMaxS) && ganzzahlFeld(ss(t), v)) p_.St(p_.Sb).Stref = v;
+    lblStref = beschriftung(this, "lblStref", QStringLiteral("S ref"));
+    txtStref = new Eingabefeld("txtStref", this);
+    txtStref->alsZahl(QStringLiteral("S ref"), true);
+    connect(txtStref, &Eingabefeld::wertGetippt, this, [this](double v) {
+        if (inRange(p_.Sb, 1, kMaxS)) p_.St(p_.Sb).Stref = static_cast<Int>(v);
     });
+    connect(txtStref, &Eingabefeld::verlassen, this, &frmStrang::refVerlassen);
 
     lb2 = ebenenZiffer(QStringLiteral("2"));
-
-    lblTabko = new QLabel(this);
-    lblTabko->setObjectName(QStringLiteral("lblTabko"));
-    lblTabko->setFont(mono);
-
-    lstTeilstr = new QListWidget(this);
-    lstTeilstr->setObjectName(QStringLiteral("lstTeilstr"));
-    lstTeilstr->setFont(mono);
-    lstTeilstr->setSelectionMode(QAbstractItemView::SingleSelection);
-    lstTeilstr->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    listeSetzen(lstTeilstr);
-    connect(lstTeilstr, &QListWidget::itemDoubleClicked, this, [this] { doppelklick(); });
-
-    lblTotal = new QLabel(this);
-    lblTotal->setObjectName(QStringLiteral("lblTotal"));
+    lstTeilstr =
+        listeBauen("lstTeilstr", kListenZeichen, kKopfOben, kListeOben, [this] { doppelklick(); });
+    lblTotal = beschriftung(this, "lblTotal", QString());
     lblTotal->setFont(mono);
     lblTotal->setFrameShape(QFrame::Box);
-
-    cmdDelete = knopf(this, "cmdDelete", QStringLiteral("&Löschen Teilstr"));
-    cmdCopy = knopf(this, "cmdCopy", QStringLiteral("&Kopieren Teilstr"));
-    cmdInsert = knopf(this, "cmdInsert", QStringLiteral("&Einfügen Teilstr"));
-    connect(cmdDelete, &QPushButton::clicked, this, &frmStrang::loeschen);
-    connect(cmdCopy, &QPushButton::clicked, this, &frmStrang::kopieren);
-    connect(cmdInsert, &QPushButton::clicked, this, &frmStrang::einfuegen);
-
-    lblMeld = meldungsZeile("lblMeld");
-    lblMelo = meldungsZeile("lblMelo");
-    hilfeZeileUndExit(QStringLiteral("x"));
-
-    // The width follows the font so that the longest line fits.
-    const int einzug = textEinzug(lstTeilstr);
-    const int breite = listenBreite(lstTeilstr, kListenZeichen);
-    const int rand = px(kRand);
-    setFixedWidth(breite + 2 * rand);
+    bandBauen(QStringLiteral("Teilstr"), true, QStringLiteral("x"));
     resize(width(), px(kAnfangsHoehe - kRahmenTwips));
 
+    const int rand = px(kRand);
     const int zeile = px(360);
     const int klein = px(360);
     llblS->setGeometry(rand, px(150), px(210), zeile);
@@ -136,18 +103,9 @@ frmStrang::frmStrang(Projekt& p, Dialoge& d, FensterLage& lage, KopierQuelle& qu
     lblStref->setGeometry(refLinks, px(720), px(500), zeile);
     txtStref->setGeometry(refLinks + px(520), px(720), px(600), zeile);
     lb2->setGeometry(width() - px(900), 0, px(780), px(600));
-
-    lblTabko->setGeometry(rand + einzug, px(kKopfOben), breite, px(240));
-    lstTeilstr->setGeometry(rand, px(kListeOben), breite, px(1000));
     // The total line's text starts where the list's text does.
-    lblTotal->setGeometry(rand, 0, breite, px(300));
-    lblTotal->setIndent(einzug - lblTotal->frameWidth());
-
-    const int knopfBreite = px(1800);
-    cmdDelete->setGeometry(rand, 0, knopfBreite, px(375));
-    cmdCopy->setGeometry(rand + knopfBreite + px(120), 0, knopfBreite, px(375));
-    cmdInsert->setGeometry(rand + 2 * (knopfBreite + px(120)), 0, knopfBreite, px(375));
-    lblHlz->setGeometry(rand, 0, px(1200), px(255));
+    lblTotal->setGeometry(rand, 0, lstTeilstr->width(), px(300));
+    lblTotal->setIndent(textEinzug(lstTeilstr) - lblTotal->frameWidth());
 
     lageHerstellen(kGemerktAb);
     anordnen();
@@ -156,27 +114,12 @@ frmStrang::frmStrang(Projekt& p, Dialoge& d, FensterLage& lage, KopierQuelle& qu
     lstTeilstr->setFocus(Qt::OtherFocusReason);
 }
 
-void frmStrang::feldFarbe(QLineEdit* t, const QColor& c) {
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Base, c);
-    t->setPalette(pal);
-}
-
 void frmStrang::anordnen() {
     const int h = hoeheTwips();
     if (h < kMindestHoehe) return;
     lstTeilstr->resize(lstTeilstr->width(), px(h - 4110));
     lblTotal->move(lblTotal->x(), px(h - 2400));
-    for (QPushButton* b : {cmdDelete, cmdCopy, cmdInsert}) b->move(b->x(), px(h - 2040));
-    const int unten = meldungenAnordnen(lblMeld, lblMelo, px(kRand), width() - 2 * px(kRand),
-                                        px(h - 1560), px(480));
-    hilfeZeileSetzen(px(h - 1080), unten);
-}
-
-void frmStrang::closeEvent(QCloseEvent* e) {
-    // A name or reference typed just before closing counts as a change too.
-    aenderungPruefen();
-    EbenenFenster::closeEvent(e);
+    bandAnordnen(h);
 }
 
 void frmStrang::aktivieren() {
@@ -187,14 +130,16 @@ void frmStrang::aktivieren() {
     txtR->setText(QStringLiteral(" %1").arg(p_.Sb));
     berechnen();
     auffrischen();
-    schnappschuss();
 }
 
 void frmStrang::berechnen() {
     if (!inRange(p_.Sb, 1, kMaxS)) return;
     const Bericht b = StrangBerechnen(p_, p_.Sb);
     meldungZeigen(lblMeld, b.fehler, b.fehlerRot, fehlerFarbe());
-    meldungZeigen(lblMelo, b.hinweis, b.hinweisOrange, hinweisFarbe());
+    // A refused reference number is said beside the strand's notices.
+    std::string hinweis = b.hinweis;
+    if (!ablehnung_.isEmpty()) hinweis += " " + ss(ablehnung_) + "  ";
+    meldungZeigen(lblMelo, hinweis, b.hinweisOrange || !ablehnung_.isEmpty(), hinweisFarbe());
     anordnen();
     abbruchMelden(b.abbruch);
 }
@@ -202,64 +147,34 @@ void frmStrang::berechnen() {
 void frmStrang::auffrischen() {
     if (!inRange(p_.Sb, 1, kMaxS)) return;
     const Strang& st = p_.St(p_.Sb);
-    txtRbez->setText(qs(st.Rbez));
-    txtStref->setText(st.Stref == 0 ? QStringLiteral(" ") : QString::number(st.Stref));
+    txtRbez->textZeigen(qs(st.Rbez));
+    txtStref->wertZeigen(st.Stref, QStringLiteral(" "));
     lblTotal->setText(qs(totalZeile(p_, p_.Sb, dezimalZeichen())));
-    listeAufbauen();
-}
-
-void frmStrang::listeAufbauen() {
-    const int zeile = lstTeilstr->currentRow();
-    const bool markiert = !lstTeilstr->selectedItems().isEmpty();
-    const std::vector<std::string> zeilen = teilstreckenListe(p_, p_.Sb, dezimalZeichen());
-    lstTeilstr->clear();
-    for (const std::string& z : zeilen) lstTeilstr->addItem(qs(z));
-    // The selection stays where the user left it.
-    if (zeile >= 0 && lstTeilstr->count() > 0) {
-        const int neu = zeile < lstTeilstr->count() ? zeile : lstTeilstr->count() - 1;
-        lstTeilstr->setCurrentRow(neu, markiert ? QItemSelectionModel::ClearAndSelect
-                                                : QItemSelectionModel::NoUpdate);
-    }
-}
-
-void frmStrang::schnappschuss() {
-    if (!inRange(p_.Sb, 1, kMaxS)) return;
-    const Strang& st = p_.St(p_.Sb);
-    schnappZahl_ = static_cast<double>(static_cast<float>(st.NTs + st.Stref));
-    schnappName_ = st.Rbez;
-}
-
-void frmStrang::aenderungPruefen() {
-    if (!inRange(p_.Sb, 1, kMaxS)) return;
-    const Strang& st = p_.St(p_.Sb);
-    const double zahl = static_cast<double>(static_cast<float>(st.NTs + st.Stref));
-    if (std::fabs(zahl - schnappZahl_) > 0.001 || st.Rbez != schnappName_) {
-        datenGeaendert(p_);
-        // The change is registered: what is stored now is the new baseline, so
-        // a later check (closing, saving in between) does not count it again.
-        schnappschuss();
-        aenderungMelden();
-    }
-}
-
-void frmStrang::aenderungUebernehmen() {
-    aenderungPruefen();
+    listeFuellen(lstTeilstr, teilstreckenListe(p_, p_.Sb, dezimalZeichen()));
 }
 
 void frmStrang::nameFokus() {
     berechnen();
     auffrischen();
-    schnappschuss();
+    angleichen();
 }
 
 void frmStrang::refVerlassen() {
+    ablehnung_ = txtStref->ablehnung();
+    eingabeMelden();
     berechnen();
-    aenderungPruefen();
+    auffrischen();
+}
+
+void frmStrang::nachAenderung() {
+    eingabeMelden();
+    berechnen();
     auffrischen();
 }
 
 void frmStrang::schritt(int richtung) {
-    aenderungPruefen();
+    eingabeMelden();
+    ablehnung_.clear();
     const int neu = p_.Sb + richtung;
     if (inRange(neu, 1, kMaxS)) p_.Sb = static_cast<Int>(neu);
     txtR->setText(QStringLiteral(" %1").arg(p_.Sb));
@@ -299,9 +214,7 @@ void frmStrang::einfuegen() {
     case TeilErgebnis::Ok:
         break;
     }
-    berechnen();
-    aenderungPruefen();
-    auffrischen();
+    nachAenderung();
 }
 
 void frmStrang::kopieren() {
@@ -316,9 +229,7 @@ void frmStrang::loeschen() {
                   QStringLiteral("Teilstrecke löschen"));
         return;
     }
-    berechnen();
-    aenderungPruefen();
-    auffrischen();
+    nachAenderung();
 }
 
 void frmStrang::doppelklick() {
@@ -329,30 +240,6 @@ void frmStrang::doppelklick() {
     if (!inRange(n, 1, kMaxN)) return;
     p_.NbStart = static_cast<Int>(n);
     emit teilstreckeOeffnen();
-}
-
-bool frmStrang::eventFilter(QObject* o, QEvent* e) {
-    if (o == txtRbez || o == txtStref) {
-        // Focus that comes and goes with the window (another window, a message
-        // box) only colours the box and checks for changes: recalculating there
-        // would show a failure box again each time it closes.
-        const bool mitFenster =
-            (e->type() == QEvent::FocusIn || e->type() == QEvent::FocusOut) &&
-            static_cast<QFocusEvent*>(e)->reason() == Qt::ActiveWindowFocusReason;
-        QLineEdit* t = static_cast<QLineEdit*>(o);
-        if (e->type() == QEvent::FocusIn) {
-            feldFarbe(t, fokusFarbe());
-            if (o == txtRbez && !mitFenster) nameFokus();
-            if (o == txtStref) QTimer::singleShot(0, t, [t] { t->selectAll(); });
-        } else if (e->type() == QEvent::FocusOut) {
-            feldFarbe(t, Qt::white);
-            if (o == txtStref && !mitFenster)
-                refVerlassen();
-            else
-                aenderungPruefen();
-        }
-    }
-    return EbenenFenster::eventFilter(o, e);
 }
 
 } // namespace vornak

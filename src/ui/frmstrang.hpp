@@ -5,11 +5,11 @@
 
 #include <string>
 
+#include "basis/eingabefeld.hpp"
 #include "model/strangliste.hpp"
 #include "ui/ebenenfenster.hpp"
 
 class QLabel;
-class QLineEdit;
 class QListWidget;
 class QPushButton;
 
@@ -22,13 +22,12 @@ class frmStrang : public EbenenFenster {
     frmStrang(Projekt& p, Dialoge& d, FensterLage& lage, KopierQuelle& quelle,
               QWidget* eltern = nullptr);
 
-    // Caption, column header, strand Sb, strand calculation, refresh, snapshot.
+    // Caption, column header, strand Sb, strand calculation, refresh.
     void aktivieren() override;
-    void aenderungUebernehmen() override;
 
     // The commands of the three buttons (and of the Insert and Delete keys).
     void einfuegen() override;
-    void kopieren();
+    void kopieren() override;
     void loeschen() override;
     // "<" and ">".
     void vorheriger();
@@ -38,23 +37,17 @@ class frmStrang : public EbenenFenster {
     int markierteTeilstrecke() const;
 
     QLabel* llblS = nullptr;
-    QLineEdit* txtR = nullptr;
+    Eingabefeld* txtR = nullptr;
     QPushButton* cmdPrev = nullptr;
     QPushButton* cmdVerz = nullptr;
     QPushButton* cmdNext = nullptr;
     QLabel* lblRbez = nullptr;
-    QLineEdit* txtRbez = nullptr;
+    Eingabefeld* txtRbez = nullptr;
     QLabel* lblStref = nullptr;
-    QLineEdit* txtStref = nullptr;
+    Eingabefeld* txtStref = nullptr;
     QLabel* lb2 = nullptr;
-    QLabel* lblTabko = nullptr;
     QListWidget* lstTeilstr = nullptr;
     QLabel* lblTotal = nullptr;
-    QPushButton* cmdDelete = nullptr;
-    QPushButton* cmdCopy = nullptr;
-    QPushButton* cmdInsert = nullptr;
-    QLabel* lblMeld = nullptr;
-    QLabel* lblMelo = nullptr;
 
   signals:
     // "^": back to the strand overview.
@@ -64,24 +57,18 @@ class frmStrang : public EbenenFenster {
 
   protected:
     void anordnen() override;
-    void closeEvent(QCloseEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
     void berechnen();
     void auffrischen();
-    void listeAufbauen();
-    void schnappschuss();
-    void aenderungPruefen();
     void nameFokus();
     void refVerlassen();
+    void nachAenderung();
     void schritt(int richtung);
     void doppelklick();
-    void feldFarbe(QLineEdit* t, const QColor& c);
 
     KopierQuelle& quelle_;
-    double schnappZahl_ = 0;
-    std::string schnappName_;
+    QString ablehnung_; // a refused reference number, shown with the strand's notices
 };
 
 } // namespace vornak

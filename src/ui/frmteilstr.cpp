@@ -1,20 +1,19 @@
 #include "ui/frmteilstr.hpp"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
 #include <QFocusEvent>
 #include <QFrame>
-#include <QKeyEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
-#include <QTimer>
+#include <QShortcut>
+#include <algorithm>
 #include <climits>
-#include <cmath>
+#include <utility>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "calc/berechnung.hpp"
 #include "calc/dimensionierung.hpp"
 #include "calc/grenzen.hpp"
@@ -34,6 +33,8 @@ namespace vornak {
 
 namespace {
 
+using Art = frmTeilstr::Art;
+
 // Inner size of the window in twips (11520 x 8415 with the frame).
 constexpr int kBreite = 11400;
 constexpr int kHoehe = 8415;
@@ -51,32 +52,158 @@ constexpr int kSymHoehe = 1100;
 constexpr int kSymX0 = 9950;
 constexpr int kSymY0 = 650;
 
-// Result columns: caption and value.
+// Result columns: caption and value; the right column reaches to the margin.
 constexpr int kSpalte1 = 3240;
 constexpr int kSpalte2 = 5880;
+constexpr int kSpalte3 = 6720;
 constexpr int kSpalteDp = 8880;
 constexpr int kWertBreite = 1080;
-constexpr int kKopfBreite = 1080;
 // The line of the preset step's effect, right of the step: its text lines up
 // with the captions of the column at 6720, its marked background starts a
 // little before them.
 constexpr int kStufeLinks = 6660;
 constexpr int kStufeEinzug = 60;
 
-const QString kHilfe = QStringLiteral(" F1 = Hilfe");
+const char* const kHilfe = " F1 = Hilfe";
+const char* const kHilfeRau = " F1 = Hilfe      F2 = Rauigkeit";
+const char* const kHilfeRohr = " F1 = Hilfe      F2 = Rohr-Dimensionen";
+const char* const kHilfeZeta = " F1 = Hilfe      F2 = Zeta-Werte";
+const char* const kHilfeVentil = " F1 = Hilfe      F2 = geöffnete Stellorgane";
+const char* const kHilfeName = " F1 = Hilfe      F6 = Einfügen Teilstrecke";
 
-QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
-    auto* b = new QPushButton(text, eltern);
-    b->setObjectName(QString::fromLatin1(name));
-    return b;
-}
+// The window band by band, top to bottom. Places in twips: left, top, width;
+// labels are 240 high, boxes 285.
 
-bool mitDemFenster(const QEvent* e) {
-    // Focus that comes and goes with the window (another window, a message box,
-    // the chooser list, a list's popup) is no entering or leaving of a box.
-    const Qt::FocusReason r = static_cast<const QFocusEvent*>(e)->reason();
-    return r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
-}
+// Captions. Those with units of the basics get their text when the section is shown.
+struct Beschriftung {
+    QLabel* frmTeilstr::*feld;
+    const char* name;
+    const char* text;
+    int x, y, b;
+};
+constexpr Beschriftung kBeschriftungen[] = {
+    {&frmTeilstr::lblS, "lblS", "S", kRand, 150, 180},
+    {&frmTeilstr::lblR, "lblR", "N", 1740, 150, 180},
+    {&frmTeilstr::lblTsbez, "lblTsbez", "Teilstr-Bez", 3840, 150, 960},
+    {&frmTeilstr::lblPta, "lblPta", "Anfang", kRand, 630, 600},
+    {&frmTeilstr::lbPte, "lbPte", "Ende", 1560, 630, 480},
+    {&frmTeilstr::lblPar, "lblPar", "Parallel", 3360, 630, 720},
+    {&frmTeilstr::lblMpin, "lblMpin", "", kRand, 990, 960},
+    {&frmTeilstr::lblVpin, "lblVpin", "", 2400, 990, 960},
+    {&frmTeilstr::lbMpVp, "lbMpVp", "", 4800, 990, 1020},
+    {&frmTeilstr::lblRK, "lblRK", "Rohr/Kanal", kRand, 1530, 960},
+    {&frmTeilstr::lblLang, "lblLang", "L [m]", kRand, 1890, 960},
+    {&frmTeilstr::lblKs, "lblKs", "k [mm]", kRand, 2250, 960},
+    {&frmTeilstr::lblDia, "lblDia", "D [m]", kRand, 2610, 960},
+    {&frmTeilstr::lblA1, "lblA1", "a [m]", kRand, 2610, 960},
+    {&frmTeilstr::lblA2, "lblA2", "b [m]", kRand, 2970, 960},
+    {&frmTeilstr::lblAka, "lblAka", "A [m2]", kRand, 2610, 960},
+    {&frmTeilstr::lblUka, "lblUka", "U [m]", kRand, 2970, 960},
+    {&frmTeilstr::lblFlow, "lblFlow", "", kSpalte2, 1890, 2160},
+    {&frmTeilstr::lblEinzel, "lblEinzel", "Einzelwiderstände", kRand, 3420, 2400},
+    {&frmTeilstr::lblSto, "lblSto", "Stellorgan", kRand, 5010, 960},
+    {&frmTeilstr::lblKvin, "lblKvin", "", kRand, 5370, 960},
+    {&frmTeilstr::lblDpin, "lblDpin", "dpk [Pa]", kRand, 5370, 960},
+    {&frmTeilstr::lblVEnr, "lblVEnr", "verwenden Stellorgan Nr.", kRand, 5730, 2160},
+    {&frmTeilstr::lblVfab, "lblVfab", "", 2880, 5730, 4080},
+    {&frmTeilstr::lblStufe, "lblStufe", "", kStufeLinks, 5370, kBreite - kRand - kStufeLinks},
+    {&frmTeilstr::lblTot, "lblTot", "Total Teilstrecke", kRand, 6240, 2400},
+    {&frmTeilstr::lblTsbem, "lblTsbem", "Bemerkung", kRand, 6630, 960},
+};
+
+// Boxes: what they hold, the name of their value in messages, their help line.
+struct Kasten {
+    Eingabefeld* frmTeilstr::*feld;
+    const char* name;
+    Art art;
+    int x, y, b;
+    const char* wertName; // empty: a text box
+    const char* hilfe;
+};
+constexpr Kasten kKaesten[] = {
+    {&frmTeilstr::txtTsbez, "txtTsbez", Art::Name, 4800, 120, 0, "", kHilfeName},
+    {&frmTeilstr::txtPta, "txtPta", Art::Anfang, 720, 600, 720, "", kHilfe},
+    {&frmTeilstr::txtPte, "txtPte", Art::Ende, 2040, 600, 720, "", kHilfe},
+    {&frmTeilstr::txtPar, "txtPar", Art::Parallel, 4080, 600, 720, "Parallel", kHilfe},
+    {&frmTeilstr::txtMpin, "txtMpin", Art::Masse, 1080, 960, 1200, "m'", kHilfe},
+    {&frmTeilstr::txtVpin, "txtVpin", Art::Volumen, 3360, 960, 1200, "V'", kHilfe},
+    {&frmTeilstr::txtLang, "txtLang", Art::Laenge, 1080, 1860, 1200, "L", kHilfe},
+    {&frmTeilstr::txtKs, "txtKs", Art::Rauigkeit, 1080, 2220, 1200, "k", kHilfeRau},
+    {&frmTeilstr::txtDia, "txtDia", Art::Durchmesser, 1080, 2580, 1200, "D", kHilfeRohr},
+    {&frmTeilstr::txtA1, "txtA1", Art::SeiteA, 1080, 2580, 1200, "a", kHilfe},
+    {&frmTeilstr::txtA2, "txtA2", Art::SeiteB, 1080, 2940, 1200, "b", kHilfe},
+    {&frmTeilstr::txtAka, "txtAka", Art::Flaeche, 1080, 2580, 1200, "A", kHilfe},
+    {&frmTeilstr::txtUka, "txtUka", Art::Umfang, 1080, 2940, 1200, "U", kHilfe},
+    {&frmTeilstr::txtKvin, "txtKvin", Art::Kv, 1080, 5340, 1200, "kv", kHilfeVentil},
+    {&frmTeilstr::txtDpin, "txtDpin", Art::Dpk, 1080, 5340, 1200, "dpk", kHilfe},
+    {&frmTeilstr::txtVEnr, "txtVEnr", Art::Nummer, 2280, 5700, 480, "Stellorgan Nr.", kHilfeVentil},
+    {&frmTeilstr::txtTsbem, "txtTsbem", Art::Bemerkung, 1080, 6600, 0, "", kHilfe},
+};
+
+// Results: caption and value side by side (widths of both), the framed ones
+// in bold. The right column reaches to the margin; the column at 6720 has
+// narrower captions.
+constexpr int kDpWert = kBreite - kRand - kSpalteDp - 1080;
+struct Ergebnis {
+    QLabel* frmTeilstr::*kopf; // none: a caption of the labels above
+    const char* kopfName;
+    const char* text;
+    QLabel* frmTeilstr::*wert;
+    const char* wertName;
+    int x, y, kopfB, wertB;
+    bool fett;
+};
+constexpr Ergebnis kErgebnisse[] = {
+    {nullptr, "", "", &frmTeilstr::lblMpVp, "lblMpVp", 4800, 960, 1020, kWertBreite, false},
+    {&frmTeilstr::lbDh, "lbDh", "Dh [m]", &frmTeilstr::lblDh, "lblDh", kSpalte1, 1500, 1080,
+     kWertBreite, false},
+    {&frmTeilstr::lbAa, "lbAa", "A [m2]", &frmTeilstr::lblAa, "lblAa", kSpalte1, 1860, 1080,
+     kWertBreite, false},
+    {&frmTeilstr::lbVv, "lbVv", "v [m/s]", &frmTeilstr::lblVv, "lblVv", kSpalte1, 2220, 1080,
+     kWertBreite, false},
+    {&frmTeilstr::lbPd, "lbPd", "p dyn [Pa]", &frmTeilstr::lblPd, "lblPd", kSpalte1, 2580, 1080,
+     kWertBreite, false},
+    {&frmTeilstr::lbRe, "lbRe", "Re", &frmTeilstr::lblRe, "lblRe", kSpalte2, 1500, 1080,
+     kWertBreite, false},
+    {&frmTeilstr::lbLamda, "lbLamda", "lamda", &frmTeilstr::lblLamda, "lblLamda", kSpalte2, 2220,
+     1080, kWertBreite, false},
+    {&frmTeilstr::lbRr, "lbRr", "R [Pa/m]", &frmTeilstr::lblRr, "lblRr", kSpalte2, 2580, 1080,
+     kWertBreite, false},
+    {&frmTeilstr::lbDpl, "lbDpl", "dpl [Pa]", &frmTeilstr::lblDpl, "lblDpl", kSpalteDp, 2940, 1080,
+     kDpWert, true},
+    {&frmTeilstr::lbZetot, "lbZetot", "zeta tot", &frmTeilstr::lblZetot, "lblZetot", kSpalte3, 4440,
+     900, kWertBreite, false},
+    {&frmTeilstr::lbDpz, "lbDpz", "dpz [Pa]", &frmTeilstr::lblDpz, "lblDpz", kSpalteDp, 4440, 1080,
+     kDpWert, true},
+    {&frmTeilstr::lbKvb, "lbKvb", "", &frmTeilstr::lblKvb, "lblKvb", 4200, 4980, 1080, kWertBreite,
+     false},
+    {&frmTeilstr::lbVE, "lbVE", "Pre", &frmTeilstr::lblVE, "lblVE", 4200, 5340, 1080, kWertBreite,
+     false},
+    {&frmTeilstr::lbZetav, "lbZetav", "zeta v", &frmTeilstr::lblZetav, "lblZetav", kSpalte3, 4980,
+     900, kWertBreite, false},
+    {&frmTeilstr::lbDpk, "lbDpk", "dpk [Pa]", &frmTeilstr::lblDpk, "lblDpk", kSpalteDp, 5700, 1080,
+     kDpWert, true},
+    {&frmTeilstr::lbDp, "lbDp", "dp  [Pa]", &frmTeilstr::lblDp, "lblDp", kSpalteDp, 6210, 1080,
+     kDpWert, true},
+};
+
+// The arrows and "^"; "<" and ">" turn cyan while they have the focus.
+struct Pfeil {
+    QPushButton* frmTeilstr::*feld;
+    const char* name;
+    const char* text;
+    int x;
+    void (frmTeilstr::*tun)();
+};
+
+// Lines between the bands: top and right end.
+constexpr std::pair<int, int> kLinien[] = {{1380, kSymLinks - 120},
+                                           {3360, kBreite - kRand},
+                                           {4860, kBreite - kRand},
+                                           {6120, kBreite - kRand}};
+
+// The zeta rows, 360 apart: caption, value, description, "Anzahl", count.
+constexpr int kZetaOben = 3720;
 
 } // namespace
 
@@ -84,186 +211,170 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
                        QWidget* eltern)
     : EbenenFenster(p, d, lage, 0, eltern), multiLage_(multiLage) {
     setObjectName(QStringLiteral("frmTeilstr"));
+    bauen();
+    setFixedSize(px(kBreite), px(kHoehe - kRahmenTwips));
+    // Only the place is remembered.
+    lageHerstellen(INT_MAX);
+    txtTsbez->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTeilstr::bauen() {
     const QFont mono = listenSchrift();
     QFont fett = font();
     fett.setBold(true);
-    const QString tim = qs(p_.Grd.TimTxt);
-
     auto setze = [this](QWidget* w, int x, int y, int b, int h) {
         w->setGeometry(px(x), px(y), px(b), px(h));
     };
-    auto linie = [this, &setze](int y, int bis) {
-        auto* l = new QFrame(this);
-        l->setFrameShape(QFrame::HLine);
-        l->setFrameShadow(QFrame::Sunken);
-        setze(l, kRand, y, bis - kRand, 30);
+    auto text = [this](const char* name, const QString& t) {
+        auto* l = new QLabel(t, this);
+        l->setObjectName(QString::fromLatin1(name));
+        return l;
     };
+
+    // Strand and section with their arrows. The order of building is the order of Tab.
     auto gesperrt = [this, &fett](const char* name) {
-        auto* t = new QLineEdit(this);
-        t->setObjectName(QString::fromLatin1(name));
-        t->setReadOnly(true);
+        auto* t = new Eingabefeld(name, this);
+        t->sperren(true);
         t->setFocusPolicy(Qt::NoFocus);
         t->setFont(fett);
-        feldFarbe(t, gesperrtFarbe());
         return t;
     };
-
-    // Strand and section with their arrows, the name.
-    lblS = text("lblS", QStringLiteral("S"));
+    const Pfeil pfeile[] = {
+        {&frmTeilstr::cmdPrevs, "cmdPrevs", "<", 900, &frmTeilstr::vorherigerStrang},
+        {&frmTeilstr::cmdNexts, "cmdNexts", ">", 1230, &frmTeilstr::naechsterStrang},
+        {&frmTeilstr::cmdPrev, "cmdPrev", "<", 2520, &frmTeilstr::vorherigeTeilstrecke},
+        {&frmTeilstr::cmdNext, "cmdNext", ">", 2850, &frmTeilstr::naechsteTeilstrecke},
+        {&frmTeilstr::cmdVerz, "cmdVerz", "^", 3360, &frmTeilstr::strangZeigen},
+    };
     txtS = gesperrt("txtS");
-    cmdPrevs = knopf(this, "cmdPrevs", QStringLiteral("<"));
-    cmdNexts = knopf(this, "cmdNexts", QStringLiteral(">"));
-    lblR = text("lblR", QStringLiteral("N"));
     txtR = gesperrt("txtR");
-    cmdPrev = knopf(this, "cmdPrev", QStringLiteral("<"));
-    cmdNext = knopf(this, "cmdNext", QStringLiteral(">"));
-    cmdVerz = knopf(this, "cmdVerz", QStringLiteral("^"));
-    for (QPushButton* b : {cmdPrevs, cmdNexts, cmdPrev, cmdNext}) {
-        b->setStyleSheet(QStringLiteral("QPushButton:focus { background-color: cyan; }"));
+    setze(txtS, 300, 120, 540, kZeile);
+    setze(txtR, 1920, 120, 540, kZeile);
+    for (const Pfeil& k : pfeile) {
+        auto* b = new QPushButton(QString::fromLatin1(k.text), this);
+        b->setObjectName(QString::fromLatin1(k.name));
+        setze(b, k.x, 120, 300, kZeile);
         b->installEventFilter(this);
+        if (k.feld != &frmTeilstr::cmdVerz)
+            b->setStyleSheet(QStringLiteral("QPushButton:focus { background-color: cyan; }"));
+        connect(b, &QPushButton::clicked, this, k.tun);
+        this->*k.feld = b;
     }
-    cmdVerz->installEventFilter(this);
-    connect(cmdPrevs, &QPushButton::clicked, this, &frmTeilstr::vorherigerStrang);
-    connect(cmdNexts, &QPushButton::clicked, this, &frmTeilstr::naechsterStrang);
-    connect(cmdPrev, &QPushButton::clicked, this, &frmTeilstr::vorherigeTeilstrecke);
-    connect(cmdNext, &QPushButton::clicked, this, &frmTeilstr::naechsteTeilstrecke);
-    connect(cmdVerz, &QPushButton::clicked, this, &frmTeilstr::strangZeigen);
-    lblTsbez = text("lblTsbez", QStringLiteral("Teilstr-Bez"));
-    txtTsbez = kasten("txtTsbez", Art::Name, 0,
-                      QStringLiteral(" F1 = Hilfe      F6 = Einfügen Teilstrecke"));
-    txtTsbez->setFont(mono);
-    txtTsbez->setMaxLength(18);
-    lb3 = ebenenZiffer(QStringLiteral("3"));
 
-    // Points, parallel paths and flows.
-    lblPta = text("lblPta", QStringLiteral("Anfang"));
-    txtPta = kasten("txtPta", Art::Anfang);
-    txtPta->setMaxLength(4);
-    lbPte = text("lbPte", QStringLiteral("Ende"));
-    txtPte = kasten("txtPte", Art::Ende);
-    txtPte->setMaxLength(4);
-    lblPar = text("lblPar", QStringLiteral("Parallel"));
-    txtPar = kasten("txtPar", Art::Parallel);
-    lblMpin = text("lblMpin", QStringLiteral("m' [kg/") + tim + QStringLiteral("]"));
-    txtMpin = kasten("txtMpin", Art::Masse);
-    lblVpin = text("lblVpin", QStringLiteral("V' [m3/") + tim + QStringLiteral("]"));
-    txtVpin = kasten("txtVpin", Art::Volumen);
-    lbMpVp = text("lbMpVp", QString());
-    lblMpVp = wert("lblMpVp");
-    // The two windows beside the flow and the size; the keys are F2 and F3 in
-    // the boxes, so the buttons take no focus from them.
-    cmdQ = knopf(this, "cmdQ", QStringLiteral("Q..."));
-    cmdQ->setFocusPolicy(Qt::NoFocus);
-    cmdQ->setToolTip(QStringLiteral("Durchfluss aus Wärmeleistung (F2 in m' oder V')"));
-    connect(cmdQ, &QPushButton::clicked, this, &frmTeilstr::durchflussAusLeistung);
-
-    // Cross-section, length, roughness and the friction results.
-    lblRK = text("lblRK", QStringLiteral("Rohr/Kanal"));
-    cboRK = new QComboBox(this);
-    cboRK->setObjectName(QStringLiteral("cboRK"));
-    cboRK->addItems(
-        {QStringLiteral("Rund"), QStringLiteral("Rechteckig"), QStringLiteral("Allgemeine Form")});
-    cboRK->installEventFilter(this);
-    connect(cboRK, &QComboBox::activated, this, [this] { formVerlassen(); });
-    lblLang = text("lblLang", QStringLiteral("L [m]"));
-    txtLang = kasten("txtLang", Art::Laenge);
-    lblKs = text("lblKs", QStringLiteral("k [mm]"));
-    txtKs = kasten("txtKs", Art::Rauigkeit, 0, QStringLiteral(" F1 = Hilfe      F2 = Rauigkeit"));
-    lblDia = text("lblDia", QStringLiteral("D [m]"));
-    txtDia = kasten("txtDia", Art::Durchmesser, 0,
-                    QStringLiteral(" F1 = Hilfe      F2 = Rohr-Dimensionen"));
-    lblA1 = text("lblA1", QStringLiteral("a [m]"));
-    txtA1 = kasten("txtA1", Art::SeiteA);
-    lblA2 = text("lblA2", QStringLiteral("b [m]"));
-    txtA2 = kasten("txtA2", Art::SeiteB);
-    lblAka = text("lblAka", QStringLiteral("A [m2]"));
-    txtAka = kasten("txtAka", Art::Flaeche);
-    lblUka = text("lblUka", QStringLiteral("U [m]"));
-    txtUka = kasten("txtUka", Art::Umfang);
-    cmdDim = knopf(this, "cmdDim", QStringLiteral("Dim..."));
-    cmdDim->setFocusPolicy(Qt::NoFocus);
-    cmdDim->setToolTip(QStringLiteral("Grösse vorschlagen (F3 in D, a oder b)"));
-    connect(cmdDim, &QPushButton::clicked, this, &frmTeilstr::groesseVorschlagen);
-    lbDh = text("lbDh", QStringLiteral("Dh [m]"));
-    lblDh = wert("lblDh");
-    lbAa = text("lbAa", QStringLiteral("A [m2]"));
-    lblAa = wert("lblAa");
-    lbVv = text("lbVv", QStringLiteral("v [m/s]"));
-    lblVv = wert("lblVv");
-    lbPd = text("lbPd", QStringLiteral("p dyn [Pa]"));
-    lblPd = wert("lblPd");
-    lbRe = text("lbRe", QStringLiteral("Re"));
-    lblRe = wert("lblRe");
-    lblFlow = text("lblFlow", QString());
+    for (const Beschriftung& b : kBeschriftungen) {
+        QLabel* l = text(b.name, QString::fromUtf8(b.text));
+        setze(l, b.x, b.y, b.b, kText);
+        this->*b.feld = l;
+    }
+    const QString tim = qs(p_.Grd.TimTxt);
+    lblMpin->setText(QStringLiteral("m' [kg/") + tim + QStringLiteral("]"));
+    lblVpin->setText(QStringLiteral("V' [m3/") + tim + QStringLiteral("]"));
+    lblKvin->setText(QStringLiteral("kv [m3/") + tim + QStringLiteral("]"));
     lblFlow->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    lbLamda = text("lbLamda", QStringLiteral("lamda"));
-    lblLamda = wert("lblLamda");
-    lbRr = text("lbRr", QStringLiteral("R [Pa/m]"));
-    lblRr = wert("lblRr");
-    lbDpl = text("lbDpl", QStringLiteral("dpl [Pa]"));
-    lblDpl = wert("lblDpl", true);
-
-    // Single resistances.
-    lblEinzel = text("lblEinzel", QStringLiteral("Einzelwiderstände"));
     lblEinzel->setFont(fett);
-    for (int i = 0; i < kZetaSlots; ++i) {
-        const auto k = static_cast<std::size_t>(i);
-        const std::string n = "(" + std::to_string(i) + ")";
-        lblZeta[k] = text(("lblZeta" + n).c_str(), QStringLiteral("zeta"));
-        txtZeta[k] = kasten(("txtZeta" + n).c_str(), Art::Zeta, i,
-                            QStringLiteral(" F1 = Hilfe      F2 = Zeta-Werte"));
-        lblZetxt[k] = text(("lblZetxt" + n).c_str(), QString());
-        lblAnz[k] = text(("lblAnz" + n).c_str(), QStringLiteral("Anzahl"));
-        txtAnz[k] = kasten(("txtAnz" + n).c_str(), Art::Anzahl, i);
-    }
-    lbZetot = text("lbZetot", QStringLiteral("zeta tot"));
-    lblZetot = wert("lblZetot");
-    lbDpz = text("lbDpz", QStringLiteral("dpz [Pa]"));
-    lblDpz = wert("lblDpz", true);
-
-    // The control valve.
-    lblSto = text("lblSto", QStringLiteral("Stellorgan"));
-    cboSto = new QComboBox(this);
-    cboSto->setObjectName(QStringLiteral("cboSto"));
-    cboSto->installEventFilter(this);
-    connect(cboSto, &QComboBox::activated, this, [this] { ventilVerlassen(); });
-    const QString ventilHilfe = QStringLiteral(" F1 = Hilfe      F2 = geöffnete Stellorgane");
-    lblKvin = text("lblKvin", QStringLiteral("kv [m3/") + tim + QStringLiteral("]"));
-    txtKvin = kasten("txtKvin", Art::Kv, 0, ventilHilfe);
-    lblDpin = text("lblDpin", QStringLiteral("dpk [Pa]"));
-    txtDpin = kasten("txtDpin", Art::Dpk);
-    lbKvb = text("lbKvb", QStringLiteral("kv [m3/") + tim + QStringLiteral("]"));
-    lblKvb = wert("lblKvb");
-    lbZetav = text("lbZetav", QStringLiteral("zeta v"));
-    lblZetav = wert("lblZetav");
-    lbDpk = text("lbDpk", QStringLiteral("dpk [Pa]"));
-    lblDpk = wert("lblDpk", true);
-    lblVEnr = text("lblVEnr", QStringLiteral("verwenden Stellorgan Nr."));
-    txtVEnr = kasten("txtVEnr", Art::Nummer, 0, ventilHilfe);
-    lblVfab = text("lblVfab", QString());
-    lbVE = text("lbVE", QStringLiteral("Pre"));
-    lblVE = text("lblVE", QString());
-    lblStufe = text("lblStufe", QString());
+    lblTot->setFont(fett);
     lblStufe->setAutoFillBackground(true);
     lblStufe->setIndent(px(kStufeEinzug));
     lblStufe->setToolTip(QStringLiteral(
         "Wirkung der Voreinstellung: kv der Stufe, Druckverlust des Stellorgans mit diesem kv "
         "und Abweichung des Durchflusses (markiert über ±10 %)"));
 
-    // Total, remark, messages, help line.
-    lblTot = text("lblTot", QStringLiteral("Total Teilstrecke"));
-    lblTot->setFont(fett);
-    lbDp = text("lbDp", QStringLiteral("dp  [Pa]"));
-    lblDp = wert("lblDp", true);
-    lblTsbem = text("lblTsbem", QStringLiteral("Bemerkung"));
-    txtTsbem = kasten("txtTsbem", Art::Bemerkung);
-    txtTsbem->setFont(mono);
-    txtTsbem->setMaxLength(90);
+    for (const Ergebnis& e : kErgebnisse) {
+        if (e.kopf) {
+            QLabel* k = text(e.kopfName, QString::fromUtf8(e.text));
+            setze(k, e.x, e.y + 30, e.kopfB, kText);
+            this->*e.kopf = k;
+        }
+        QLabel* w = text(e.wertName, QString());
+        w->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+        w->setAutoFillBackground(true);
+        if (e.fett) {
+            w->setFont(fett);
+            w->setFrameShape(QFrame::Box);
+        }
+        setze(w, e.x + e.kopfB, e.y + 30, e.wertB, kText);
+        this->*e.wert = w;
+    }
+    lbKvb->setText(lblKvin->text());
+
+    for (const Kasten& k : kKaesten) {
+        auto* t = new Eingabefeld(k.name, this);
+        setze(t, k.x, k.y, k.b, kZeile);
+        t->hilfeSetzen(QString::fromUtf8(k.hilfe));
+        if (*k.wertName)
+            t->alsZahl(QString::fromUtf8(k.wertName),
+                       k.art == Art::Parallel || k.art == Art::Nummer);
+        this->*k.feld = t;
+        kastenVerbinden(t, k.art, 0);
+    }
+    // The name and the remark: cyan while typed in, in the list font; the
+    // other boxes select their first 9 characters, so that typing replaces the value.
+    const int zeichen = QFontMetrics(mono).horizontalAdvance(QLatin1Char('0'));
+    for (Eingabefeld* t : {txtTsbez, txtTsbem}) {
+        t->setFont(mono);
+        t->auswahlBeimEintritt(0);
+    }
+    txtTsbez->laengeBegrenzen(18);
+    txtTsbez->resize(zeichen * 19 + 12, txtTsbez->height());
+    txtTsbem->laengeBegrenzen(90);
+    txtTsbem->resize(std::min(zeichen * 91 + 12, px(kBreite - kRand) - txtTsbem->x()),
+                     txtTsbem->height());
+    txtPta->laengeBegrenzen(4);
+    txtPte->laengeBegrenzen(4);
+
+    for (int i = 0; i < kZetaSlots; ++i) {
+        const auto k = static_cast<std::size_t>(i);
+        const std::string n = "(" + std::to_string(i) + ")";
+        const int y = kZetaOben + 360 * i;
+        lblZeta[k] = text(("lblZeta" + n).c_str(), QStringLiteral("zeta"));
+        setze(lblZeta[k], kRand, y + 30, 480, kText);
+        txtZeta[k] = new Eingabefeld(("txtZeta" + n).c_str(), this);
+        txtZeta[k]->alsZahl(QStringLiteral("zeta"));
+        txtZeta[k]->hilfeSetzen(QString::fromUtf8(kHilfeZeta));
+        setze(txtZeta[k], 600, y, 900, kZeile);
+        lblZetxt[k] = text(("lblZetxt" + n).c_str(), QString());
+        setze(lblZetxt[k], 1620, y + 30, 3600, kText);
+        lblAnz[k] = text(("lblAnz" + n).c_str(), QStringLiteral("Anzahl"));
+        setze(lblAnz[k], 5280, y + 30, 660, kText);
+        txtAnz[k] = new Eingabefeld(("txtAnz" + n).c_str(), this);
+        txtAnz[k]->alsZahl(QStringLiteral("Anzahl"), true);
+        txtAnz[k]->hilfeSetzen(QString::fromUtf8(kHilfe));
+        setze(txtAnz[k], 5940, y, 600, kZeile);
+        kastenVerbinden(txtZeta[k], Art::Zeta, i);
+        kastenVerbinden(txtAnz[k], Art::Anzahl, i);
+    }
+
+    // The two lists.
+    cboRK = new QComboBox(this);
+    cboRK->setObjectName(QStringLiteral("cboRK"));
+    cboRK->addItems(
+        {QStringLiteral("Rund"), QStringLiteral("Rechteckig"), QStringLiteral("Allgemeine Form")});
+    setze(cboRK, 1080, 1500, 1920, kZeile);
+    connect(cboRK, &QComboBox::activated, this, [this] { formVerlassen(); });
+    cboSto = new QComboBox(this);
+    cboSto->setObjectName(QStringLiteral("cboSto"));
+    setze(cboSto, 1080, 4980, 2880, kZeile);
+    connect(cboSto, &QComboBox::activated, this, [this] { ventilVerlassen(); });
+    for (QComboBox* c : {cboRK, cboSto}) c->installEventFilter(this);
+
+    lb3 = ebenenZiffer(QStringLiteral("3"));
+    lb3->setGeometry(px(kBreite - 840), 0, px(720), px(600));
+    for (const auto& [y, bis] : kLinien) {
+        auto* l = new QFrame(this);
+        l->setFrameShape(QFrame::HLine);
+        l->setFrameShadow(QFrame::Sunken);
+        setze(l, kRand, y, bis - kRand, 30);
+    }
+
+    const int halbe = (kBreite - 2 * kRand - 120) / 2;
     lblMeld = meldungsZeile("lblMeld");
     lblMelo = meldungsZeile("lblMelo");
+    setze(lblMeld, kRand, kMeldungOben, halbe, 480);
+    setze(lblMelo, kRand + halbe + 120, kMeldungOben, halbe, 480);
     lblMeld->hide();
     lblMelo->hide();
     hilfeZeileUndExit(QStringLiteral("x"));
+    setze(lblHlz, kRand, kHilfeOben, 4800, 255);
 
     picSymbol = new DrawingSurface(this, tpp());
     picSymbol->setObjectName(QStringLiteral("picSymbol"));
@@ -271,111 +382,27 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
     picSymbol->groesseTwips(kSymBreite, kSymHoehe);
     picSymbol->schrift(QStringLiteral("MS Sans Serif"), 8.25);
 
-    // ---- Placement: bands from top to bottom ----
-    const int zeichen = QFontMetrics(mono).horizontalAdvance(QLatin1Char('0'));
-    const int kl = 300; // arrow buttons
-    setze(lblS, kRand, 150, 180, kText);
-    setze(txtS, 300, 120, 540, kZeile);
-    setze(cmdPrevs, 900, 120, kl, kZeile);
-    setze(cmdNexts, 1230, 120, kl, kZeile);
-    setze(lblR, 1740, 150, 180, kText);
-    setze(txtR, 1920, 120, 540, kZeile);
-    setze(cmdPrev, 2520, 120, kl, kZeile);
-    setze(cmdNext, 2850, 120, kl, kZeile);
-    setze(cmdVerz, 3360, 120, kl, kZeile);
-    setze(lblTsbez, 3840, 150, 960, kText);
-    setze(txtTsbez, 4800, 120, 0, kZeile);
-    txtTsbez->resize(zeichen * 19 + 12, txtTsbez->height());
-    lb3->setGeometry(px(kBreite - 840), 0, px(720), px(600));
-
-    setze(lblPta, kRand, 630, 600, kText);
-    setze(txtPta, 720, 600, 720, kZeile);
-    setze(lbPte, 1560, 630, 480, kText);
-    setze(txtPte, 2040, 600, 720, kZeile);
-    setze(lblPar, 3360, 630, 720, kText);
-    setze(txtPar, 4080, 600, 720, kZeile);
-
-    setze(lblMpin, kRand, 990, 960, kText);
-    setze(txtMpin, 1080, 960, 1200, kZeile);
-    setze(lblVpin, 2400, 990, 960, kText);
-    setze(txtVpin, 3360, 960, 1200, kZeile);
-    setze(lbMpVp, 4800, 990, 1020, kText);
-    setze(lblMpVp, 5820, 990, kWertBreite, kText);
+    // The two windows beside the flow and the size; the keys are F2 and F3 in
+    // the boxes, so the buttons take no focus from them.
+    cmdQ = new QPushButton(QStringLiteral("Q..."), this);
+    cmdQ->setObjectName(QStringLiteral("cmdQ"));
+    cmdQ->setFocusPolicy(Qt::NoFocus);
+    cmdQ->setToolTip(QStringLiteral("Durchfluss aus Wärmeleistung (F2 in m' oder V')"));
     setze(cmdQ, 7020, 960, 780, kZeile);
-    linie(1380, kSymLinks - 120);
-
-    // Geometry band: inputs left, results in two columns, dpl right.
-    auto eingabe = [&](QLabel* l, QWidget* w, int y, int b = 1200) {
-        setze(l, kRand, y + 30, 960, kText);
-        setze(w, 1080, y, b, kZeile);
-    };
-    auto ergebnis = [&](QLabel* l, QLabel* v, int x, int y) {
-        const bool rechts = x == kSpalteDp;
-        const int kopf = rechts ? kKopfBreite : x >= 6720 ? 900 : kKopfBreite;
-        const int w = rechts ? kBreite - kRand - x - kopf : kWertBreite;
-        setze(l, x, y + 30, kopf, kText);
-        setze(v, x + kopf, y + 30, w, kText);
-    };
-    eingabe(lblRK, cboRK, 1500, 1920);
-    eingabe(lblLang, txtLang, 1860);
-    eingabe(lblKs, txtKs, 2220);
-    eingabe(lblDia, txtDia, 2580);
-    eingabe(lblA1, txtA1, 2580);
-    eingabe(lblA2, txtA2, 2940);
-    eingabe(lblAka, txtAka, 2580);
-    eingabe(lblUka, txtUka, 2940);
+    connect(cmdQ, &QPushButton::clicked, this, &frmTeilstr::durchflussAusLeistung);
+    cmdDim = new QPushButton(QStringLiteral("Dim..."), this);
+    cmdDim->setObjectName(QStringLiteral("cmdDim"));
+    cmdDim->setFocusPolicy(Qt::NoFocus);
+    cmdDim->setToolTip(QStringLiteral("Grösse vorschlagen (F3 in D, a oder b)"));
     setze(cmdDim, 2340, 2580, 780, kZeile);
-    ergebnis(lbDh, lblDh, kSpalte1, 1500);
-    ergebnis(lbAa, lblAa, kSpalte1, 1860);
-    ergebnis(lbVv, lblVv, kSpalte1, 2220);
-    ergebnis(lbPd, lblPd, kSpalte1, 2580);
-    ergebnis(lbRe, lblRe, kSpalte2, 1500);
-    setze(lblFlow, kSpalte2, 1890, kKopfBreite + kWertBreite, kText);
-    ergebnis(lbLamda, lblLamda, kSpalte2, 2220);
-    ergebnis(lbRr, lblRr, kSpalte2, 2580);
-    ergebnis(lbDpl, lblDpl, kSpalteDp, 2940);
-    linie(3360, kBreite - kRand);
+    connect(cmdDim, &QPushButton::clicked, this, &frmTeilstr::groesseVorschlagen);
+    for (Eingabefeld* k : {txtDia, txtA1, txtA2})
+        connect(new QShortcut(QKeySequence(Qt::Key_F3), k, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, &frmTeilstr::groesseVorschlagen);
 
-    // Single resistances.
-    setze(lblEinzel, kRand, 3420, 2400, kText);
-    for (std::size_t i = 0; i < kZetaSlots; ++i) {
-        const int y = 3720 + 360 * static_cast<int>(i);
-        setze(lblZeta[i], kRand, y + 30, 480, kText);
-        setze(txtZeta[i], 600, y, 900, kZeile);
-        setze(lblZetxt[i], 1620, y + 30, 3600, kText);
-        setze(lblAnz[i], 5280, y + 30, 660, kText);
-        setze(txtAnz[i], 5940, y, 600, kZeile);
-    }
-    ergebnis(lbZetot, lblZetot, 6720, 4440);
-    ergebnis(lbDpz, lblDpz, kSpalteDp, 4440);
-    linie(4860, kBreite - kRand);
-
-    // Control valve.
-    eingabe(lblSto, cboSto, 4980, 2880);
-    eingabe(lblKvin, txtKvin, 5340);
-    eingabe(lblDpin, txtDpin, 5340);
-    setze(lblVEnr, kRand, 5730, 2160, kText);
-    setze(txtVEnr, 2280, 5700, 480, kZeile);
-    setze(lblVfab, 2880, 5730, 4080, kText);
-    ergebnis(lbKvb, lblKvb, 4200, 4980);
-    ergebnis(lbVE, lblVE, 4200, 5340);
-    setze(lblStufe, kStufeLinks, 5370, kBreite - kRand - kStufeLinks, kText);
-    ergebnis(lbZetav, lblZetav, 6720, 4980);
-    ergebnis(lbDpk, lblDpk, kSpalteDp, 5700);
-    linie(6120, kBreite - kRand);
-
-    // Total and remark.
-    setze(lblTot, kRand, 6240, 2400, kText);
-    ergebnis(lbDp, lblDp, kSpalteDp, 6210);
-    setze(lblTsbem, kRand, 6630, 960, kText);
-    setze(txtTsbem, 1080, 6600, 0, kZeile);
-    txtTsbem->resize(std::min(zeichen * 91 + 12, px(kBreite - kRand) - txtTsbem->x()),
-                     txtTsbem->height());
-
-    const int halbe = (kBreite - 2 * kRand - 120) / 2;
-    setze(lblMeld, kRand, kMeldungOben, halbe, 480);
-    setze(lblMelo, kRand + halbe + 120, kMeldungOben, halbe, 480);
-    setze(lblHlz, kRand, kHilfeOben, 4800, 255);
+    // F6 in the name box inserts a section before the shown one.
+    connect(new QShortcut(QKeySequence(Qt::Key_F6), txtTsbez, nullptr, nullptr, Qt::WidgetShortcut),
+            &QShortcut::activated, this, &frmTeilstr::einfuegen);
 
     // The keyboard goes through the bands in reading order.
     QWidget* vorher = nullptr;
@@ -387,75 +414,92 @@ frmTeilstr::frmTeilstr(Projekt& p, Dialoge& d, FensterLage& lage, FensterLage& m
         if (vorher) setTabOrder(vorher, w);
         vorher = w;
     }
-
-    setFixedSize(px(kBreite), px(kHoehe - kRahmenTwips));
-    // Only the place is remembered.
-    lageHerstellen(INT_MAX);
-    txtTsbez->setFocus(Qt::OtherFocusReason);
 }
 
-// ---- Building -------------------------------------------------------------
-
-QLineEdit* frmTeilstr::kasten(const char* name, Art art, int i, const QString& hilfe) {
-    auto* t = new QLineEdit(this);
-    t->setObjectName(QString::fromLatin1(name));
-    t->installEventFilter(this);
-    Kasten k;
-    k.feld = t;
-    k.art = art;
-    k.i = i;
-    k.hilfe = hilfe.isEmpty() ? kHilfe : hilfe;
-    kaesten_.push_back(k);
-    connect(t, &QLineEdit::textEdited, this, [this, t](const QString& s) {
-        if (const Kasten* kk = kastenVon(t)) getippt(*kk, s);
-    });
-    return t;
-}
-
-QLabel* frmTeilstr::text(const char* name, const QString& t) {
-    auto* l = new QLabel(t, this);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
-
-QLabel* frmTeilstr::wert(const char* name, bool fett) {
-    QLabel* l = text(name, QString());
-    l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    l->setAutoFillBackground(true);
-    if (fett) {
-        QFont f = l->font();
-        f.setBold(true);
-        l->setFont(f);
-        l->setFrameShape(QFrame::Box);
+void frmTeilstr::kastenVerbinden(Eingabefeld* k, Art art, int i) {
+    if (art != Art::Name && art != Art::Bemerkung) {
+        k->fokusFaerben(false);
+        k->auswahlBeimEintritt(9);
     }
-    return l;
+    connect(k, &QLineEdit::textEdited, this,
+            [this, art](const QString& t) { textGetippt(art, t); });
+    connect(k, &Eingabefeld::wertGetippt, this, [this, art, i](double v) {
+        if (Real* r = realWert(art, i)) *r = static_cast<Real>(v);
+        if (Int* n = ganzWert(art, i)) *n = static_cast<Int>(v);
+    });
+    connect(k, &Eingabefeld::betreten, this, [this, k, art, i] { kastenBetreten(k, art, i); });
+    connect(k, &Eingabefeld::verlassen, this, [this, k, art, i] { kastenVerlassen(k, art, i); });
+    if (art == Art::Rauigkeit || art == Art::Durchmesser || art == Art::Zeta || art == Art::Kv ||
+        art == Art::Nummer || art == Art::Masse || art == Art::Volumen)
+        connect(k, &Eingabefeld::waehlen, this, [this, art, i] { waehlen(art, i); });
 }
 
-const frmTeilstr::Kasten* frmTeilstr::kastenVon(const QObject* o) const {
-    for (const Kasten& k : kaesten_)
-        if (k.feld == o) return &k;
-    return nullptr;
-}
-
-void frmTeilstr::feldFarbe(QLineEdit* t, const QColor& c) {
-    QPalette pal = t->palette();
-    pal.setColor(QPalette::Base, c);
-    t->setPalette(pal);
-}
-
-void frmTeilstr::hintergrund(QLabel* l, bool orange) {
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::Window,
-                 orange ? hinweisFarbe() : QApplication::palette(l).color(QPalette::Window));
-    l->setPalette(pal);
-}
+// ---- The section shown ------------------------------------------------------
 
 Teilstrecke* frmTeilstr::zeile() {
     if (!inRange(p_.Sb, 1, kMaxS) || !inRange(nb_, 1, kMaxN)) return nullptr;
     return &p_.T(nb_, p_.Sb);
 }
 
-// ---- Activation, calculation, change detection -----------------------------
+Real* frmTeilstr::realWert(Art art, int i) {
+    Teilstrecke* t = zeile();
+    if (!t) return nullptr;
+    switch (art) {
+    case Art::Masse:
+        return &t->Mpin;
+    case Art::Volumen:
+        return &t->Vpin;
+    case Art::Laenge:
+        return &t->Lang;
+    case Art::Rauigkeit:
+        return &t->Ks;
+    case Art::Durchmesser:
+        return &t->Dia;
+    case Art::SeiteA:
+        return &t->A1;
+    case Art::SeiteB:
+        return &t->A2;
+    case Art::Flaeche:
+        return &t->Aka;
+    case Art::Umfang:
+        return &t->Uka;
+    case Art::Kv:
+        return &t->Kvin;
+    case Art::Dpk:
+        return &t->Dpin;
+    case Art::Zeta:
+        return inRange(i, 0, kZetaSlots - 1) ? &t->Zeta[static_cast<std::size_t>(i)] : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+Int* frmTeilstr::ganzWert(Art art, int i) {
+    Teilstrecke* t = zeile();
+    if (!t) return nullptr;
+    switch (art) {
+    case Art::Parallel:
+        return &t->Par;
+    case Art::Nummer:
+        return &t->VEnr;
+    case Art::Anzahl:
+        return inRange(i, 0, kZetaSlots - 1) ? &t->Anz[static_cast<std::size_t>(i)] : nullptr;
+    default:
+        return nullptr;
+    }
+}
+
+void frmTeilstr::textGetippt(Art art, const QString& s) {
+    Teilstrecke* t = zeile();
+    if (!t) return;
+    const std::string text = ss(s);
+    if (art == Art::Name) t->Tsbez = text;
+    if (art == Art::Bemerkung) t->Tsbem = text;
+    if (art == Art::Ende) t->Pte = text;
+    if (art == Art::Anfang && nb_ == 1) p_.T(0, p_.Sb).Pte = text;
+}
+
+// ---- Activation and calculation --------------------------------------------
 
 void frmTeilstr::aktivieren() {
     if (unterdrueckt_) return;
@@ -469,49 +513,67 @@ void frmTeilstr::aktivieren() {
     if (nb_ <= 0) nb_ = 1;
     if (nb_ > kMaxN) nb_ = kMaxN;
     berechnen();
-    auffrischenOhnePruefung();
-    basisNehmen();
+    auffrischen();
 }
 
+namespace {
+
+// The results the section editor shows.
+constexpr Real Teilstrecke::*kErgebnisFelder[] = {
+    &Teilstrecke::Mp,    &Teilstrecke::Vp,  &Teilstrecke::Dh,    &Teilstrecke::Aa,
+    &Teilstrecke::Vv,    &Teilstrecke::Pd,  &Teilstrecke::Re,    &Teilstrecke::Lamda,
+    &Teilstrecke::Rr,    &Teilstrecke::Dpl, &Teilstrecke::Zetot, &Teilstrecke::Dpz,
+    &Teilstrecke::Zetav, &Teilstrecke::Dpk, &Teilstrecke::Dp,    &Teilstrecke::Kvb};
+
+// A value no calculation gives: what still holds it after one was not reached.
+constexpr Real kNichtErreicht = -1.17549435e-38f;
+
+} // namespace
+
 void frmTeilstr::berechnen() {
-    if (!zeile()) return;
+    Teilstrecke* t = zeile();
+    if (!t) return;
+    // A calculation that stops at an error leaves the results after that
+    // point as an earlier one gave them: those show blank.
+    const Teilstrecke vorher = *t;
+    // A refusal is said until the next box is left, on this section only.
+    if (offenBei_ != std::make_pair(static_cast<int>(p_.Sb), nb_)) ablehnung_.clear();
+    for (Real Teilstrecke::*f : kErgebnisFelder) t->*f = kNichtErreicht;
     bericht_ = Ncalc(p_, p_.Sb, nb_);
+    offen_.clear();
+    offenBei_ = {p_.Sb, nb_};
+    for (Real Teilstrecke::*f : kErgebnisFelder) {
+        if (t->*f != kNichtErreicht) continue;
+        t->*f = vorher.*f;
+        offen_.push_back(f);
+    }
     meldungenZeigen();
     abbruchMelden(bericht_.abbruch);
 }
 
 void frmTeilstr::meldungenZeigen() {
     meldungZeigen(lblMeld, bericht_.fehler, bericht_.fehlerRot, fehlerFarbe());
-    meldungZeigen(lblMelo, bericht_.hinweis, bericht_.hinweisOrange, hinweisFarbe());
+    // A refused number is said beside the section's notices.
+    std::string hinweis = bericht_.hinweis;
+    if (!ablehnung_.isEmpty()) hinweis += " " + ss(ablehnung_) + "  ";
+    meldungZeigen(lblMelo, hinweis, bericht_.hinweisOrange || !ablehnung_.isEmpty(),
+                  hinweisFarbe());
     // Side by side, or one across the width; as high as their text needs.
-    const int unten = meldungenAnordnen(lblMeld, lblMelo, px(kRand), px(kBreite - 2 * kRand),
-                                        px(kMeldungOben), px(480));
+    const int unten =
+        meldungenAnordnen(px(kRand), px(kBreite - 2 * kRand), px(kMeldungOben), px(480));
     hilfeZeileSetzen(px(kHilfeOben), unten);
     // The lines belong to the active editor only.
     lblMeld->setVisible(isActiveWindow());
     lblMelo->setVisible(isActiveWindow());
-    hintergrund(lblRr, bericht_.hlRr);
-    hintergrund(lblDpz, bericht_.hlDpz);
-    hintergrund(lblDpk, bericht_.hlDpk);
-}
-
-void frmTeilstr::basisNehmen() {
-    basis_ = fingerabdruck(p_, p_.Sb, nb_);
-}
-
-void frmTeilstr::aenderungPruefen() {
-    if (ausgesetzt_ || !zeile()) return;
-    if (abweichend(basis_, fingerabdruck(p_, p_.Sb, nb_))) {
-        datenGeaendert(p_);
-        // The change is registered: what is stored now is the new baseline, so
-        // a later check (closing, saving in between) does not count it again.
-        basisNehmen();
-        aenderungMelden();
-    }
-}
-
-void frmTeilstr::aenderungUebernehmen() {
-    aenderungPruefen();
+    auto orange = [](QLabel* l, bool ja) {
+        QPalette pal = l->palette();
+        pal.setColor(QPalette::Window,
+                     ja ? hinweisFarbe() : QApplication::palette(l).color(QPalette::Window));
+        l->setPalette(pal);
+    };
+    orange(lblRr, bericht_.hlRr);
+    orange(lblDpz, bericht_.hlDpz);
+    orange(lblDpk, bericht_.hlDpk);
 }
 
 void frmTeilstr::changeEvent(QEvent* e) {
@@ -526,9 +588,6 @@ void frmTeilstr::changeEvent(QEvent* e) {
     EbenenFenster::changeEvent(e);
     unterdrueckt_ = false;
     if (!aktivierung || isActiveWindow()) return;
-    // Typed values are in the project already: going to another window counts
-    // as leaving the box for the change detection.
-    aenderungPruefen();
     const QWidget* aktiv = QApplication::activeWindow();
     if (!waehlerOffen_ && aktiv && aktiv != this && !qobject_cast<const QDialog*>(aktiv) &&
         !QApplication::activeModalWidget()) {
@@ -537,27 +596,7 @@ void frmTeilstr::changeEvent(QEvent* e) {
     }
 }
 
-void frmTeilstr::closeEvent(QCloseEvent* e) {
-    // What was typed just before closing counts as a change too.
-    aenderungPruefen();
-    EbenenFenster::closeEvent(e);
-}
-
 // ---- Refresh -------------------------------------------------------------
-
-void frmTeilstr::auffrischenOhnePruefung() {
-    ausgesetzt_ = true;
-    auffrischen();
-    ausgesetzt_ = false;
-}
-
-void frmTeilstr::kastenSetzen(QLineEdit* k, float v) {
-    k->setText(qs(kastenText(v, dezimalZeichen())));
-}
-
-void frmTeilstr::kastenSetzen(QLineEdit* k, int v) {
-    k->setText(QString::number(v));
-}
 
 void frmTeilstr::auffrischen() {
     Teilstrecke* t = zeile();
@@ -567,30 +606,29 @@ void frmTeilstr::auffrischen() {
 
     txtS->setText(QString::number(S));
     txtR->setText(QString::number(nb_));
-    txtTsbez->setText(qs(t->Tsbez));
-    txtTsbem->setText(qs(t->Tsbem));
+    txtTsbez->textZeigen(qs(t->Tsbez));
+    txtTsbem->textZeigen(qs(t->Tsbem));
 
     // The start point is the end point of the section before; only the first
     // section's start point is typed here.
     const bool erste = nb_ == 1;
-    txtPta->setText(qs(p_.T(nb_ - 1, S).Pte));
-    txtPta->setReadOnly(!erste);
+    txtPta->textZeigen(qs(p_.T(nb_ - 1, S).Pte));
+    txtPta->sperren(!erste);
     txtPta->setFocusPolicy(erste ? Qt::StrongFocus : Qt::NoFocus);
-    feldFarbe(txtPta, erste ? QColor(Qt::white) : gesperrtFarbe());
-    txtPte->setText(qs(t->Pte));
+    txtPte->textZeigen(qs(t->Pte));
 
     flussZeigen();
-    kastenSetzen(txtPar, t->Par);
+    txtPar->wertZeigen(t->Par);
     cboRK->setCurrentIndex(inRange(t->RK, 0, 2) ? t->RK : -1);
-    kastenSetzen(txtLang, t->Lang);
-    kastenSetzen(txtKs, t->Ks);
+    txtLang->wertZeigen(t->Lang);
+    txtKs->wertZeigen(t->Ks);
     geometrieZeigen(t->RK);
     ergebnisseZeigen();
 
     for (std::size_t i = 0; i < kZetaSlots; ++i) {
-        kastenSetzen(txtZeta[i], t->Zeta[i]);
+        txtZeta[i]->wertZeigen(t->Zeta[i]);
         lblZetxt[i]->setText(qs(t->Zetxt[i]));
-        kastenSetzen(txtAnz[i], t->Anz[i]);
+        txtAnz[i]->wertZeigen(t->Anz[i]);
     }
 
     cboSto->clear();
@@ -609,12 +647,16 @@ void frmTeilstr::flussZeigen() {
     const bool stunde = p_.Grd.Tim == 1;
     lblMpin->setText(QStringLiteral("m' [kg/") + tim + QStringLiteral("]"));
     lblVpin->setText(QStringLiteral("V' [m3/") + tim + QStringLiteral("]"));
-    kastenSetzen(txtMpin, t->Mpin);
-    kastenSetzen(txtVpin, t->Vpin);
+    txtMpin->wertZeigen(t->Mpin);
+    txtVpin->wertZeigen(t->Vpin);
     const StromFreigabe f = stromFreigabe(*t);
     txtMpin->setEnabled(f.masse);
     txtVpin->setEnabled(f.volumen);
-    if (t->Mpin == 0) {
+    if (nichtErreicht(&Teilstrecke::Mp)) {
+        lbMpVp->setText(t->Mpin == 0 ? QStringLiteral("m' [kg/") + tim + QStringLiteral("]")
+                                     : QStringLiteral("V' [m3/") + tim + QStringLiteral("]"));
+        lblMpVp->clear();
+    } else if (t->Mpin == 0) {
         lbMpVp->setText(QStringLiteral("m' [kg/") + tim + QStringLiteral("]"));
         lblMpVp->setText(
             qs(stunde ? formatNum(t->Mp * 3600, 8, 0, dez) : formatNum(t->Mp, 8, 3, dez)));
@@ -637,14 +679,14 @@ void frmTeilstr::geometrieZeigen(int rk) {
     for (QWidget* w : {static_cast<QWidget*>(lblAka), static_cast<QWidget*>(txtAka),
                        static_cast<QWidget*>(lblUka), static_cast<QWidget*>(txtUka)})
         w->setVisible(rk == 2);
-    if (rk == 0) kastenSetzen(txtDia, t->Dia);
+    if (rk == 0) txtDia->wertZeigen(t->Dia);
     if (rk == 1) {
-        kastenSetzen(txtA1, t->A1);
-        kastenSetzen(txtA2, t->A2);
+        txtA1->wertZeigen(t->A1);
+        txtA2->wertZeigen(t->A2);
     }
     if (rk == 2) {
-        kastenSetzen(txtAka, t->Aka);
-        kastenSetzen(txtUka, t->Uka);
+        txtAka->wertZeigen(t->Aka);
+        txtUka->wertZeigen(t->Uka);
     }
 }
 
@@ -652,27 +694,30 @@ void frmTeilstr::ergebnisseZeigen() {
     Teilstrecke* t = zeile();
     if (!t) return;
     const char dez = dezimalZeichen();
-    auto f = [dez](QLabel* l, float v, int stellen) {
-        l->setText(qs(formatNum(v, 8, stellen, dez)));
-    };
-    f(lblDh, t->Dh, 4);
-    f(lblAa, t->Aa, 6);
-    f(lblVv, t->Vv, 3);
-    f(lblPd, t->Pd, 2);
-    f(lblRe, t->Re, 0);
-    f(lblLamda, t->Lamda, 4);
-    f(lblRr, t->Rr, 2);
-    f(lblDpl, t->Dpl, 0);
-    f(lblZetot, t->Zetot, 2);
-    f(lblDpz, t->Dpz, 0);
-    f(lblZetav, t->Zetav, 2);
-    f(lblDpk, t->Dpk, 0);
-    f(lblDp, t->Dp, 0);
-    lblFlow->setText(qs(t->Flow));
+    const std::pair<QLabel*, std::pair<Real Teilstrecke::*, int>> werte[] = {
+        {lblDh, {&Teilstrecke::Dh, 4}},       {lblAa, {&Teilstrecke::Aa, 6}},
+        {lblVv, {&Teilstrecke::Vv, 3}},       {lblPd, {&Teilstrecke::Pd, 2}},
+        {lblRe, {&Teilstrecke::Re, 0}},       {lblLamda, {&Teilstrecke::Lamda, 4}},
+        {lblRr, {&Teilstrecke::Rr, 2}},       {lblDpl, {&Teilstrecke::Dpl, 0}},
+        {lblZetot, {&Teilstrecke::Zetot, 2}}, {lblDpz, {&Teilstrecke::Dpz, 0}},
+        {lblZetav, {&Teilstrecke::Zetav, 2}}, {lblDpk, {&Teilstrecke::Dpk, 0}},
+        {lblDp, {&Teilstrecke::Dp, 0}}};
+    for (const auto& [l, w] : werte)
+        l->setText(nichtErreicht(w.first) ? QString()
+                                          : qs(formatNum(t->*w.first, 8, w.second, dez)));
+    // The flow regime goes with the friction factor.
+    lblFlow->setText(nichtErreicht(&Teilstrecke::Lamda) ? QString() : qs(t->Flow));
     flussZeigen();
-    lblKvb->setText(
-        qs(p_.Grd.Tim == 1 ? formatNum(t->Kvb * 3600, 8, 3, dez) : formatNum(t->Kvb, 8, 6, dez)));
+    lblKvb->setText(nichtErreicht(&Teilstrecke::Kvb)
+                        ? QString()
+                        : qs(p_.Grd.Tim == 1 ? formatNum(t->Kvb * 3600, 8, 3, dez)
+                                             : formatNum(t->Kvb, 8, 6, dez)));
     stufeZeigen();
+}
+
+bool frmTeilstr::nichtErreicht(Real Teilstrecke::*f) const {
+    if (offenBei_ != std::make_pair(static_cast<int>(p_.Sb), nb_)) return false;
+    return std::find(offen_.begin(), offen_.end(), f) != offen_.end();
 }
 
 void frmTeilstr::stufeZeigen() {
@@ -681,7 +726,11 @@ void frmTeilstr::stufeZeigen() {
     lblStufe->setText(text);
     // Marked, the background reaches only as far as the text.
     const bool markiert = abweichungAuffaellig(w);
-    hintergrund(lblStufe, markiert);
+    QPalette pal = lblStufe->palette();
+    pal.setColor(QPalette::Window, markiert
+                                       ? hinweisFarbe()
+                                       : QApplication::palette(lblStufe).color(QPalette::Window));
+    lblStufe->setPalette(pal);
     const int breite = px(kBreite - kRand - kStufeLinks);
     const int noetig = lblStufe->fontMetrics().horizontalAdvance(text) + px(2 * kStufeEinzug);
     lblStufe->resize(markiert ? std::min(noetig, breite) : breite, lblStufe->height());
@@ -704,9 +753,9 @@ void frmTeilstr::ventilBereichZeigen(int sto) {
         w->setVisible(b.nummer);
     txtDpin->setVisible(b.dpEingabe);
     lblDpin->setVisible(b.dpEingabe);
-    if (b.kvEingabe) kastenSetzen(txtKvin, t->Kvin);
-    if (b.nummer) kastenSetzen(txtVEnr, t->VEnr);
-    if (b.dpEingabe) kastenSetzen(txtDpin, t->Dpin);
+    if (b.kvEingabe) txtKvin->wertZeigen(t->Kvin);
+    if (b.nummer) txtVEnr->wertZeigen(t->VEnr);
+    if (b.dpEingabe) txtDpin->wertZeigen(t->Dpin);
 }
 
 void frmTeilstr::ventilTexteZeigen() {
@@ -726,118 +775,41 @@ void frmTeilstr::symbolZeichnen() {
            dezimalZeichen());
 }
 
-// ---- Typing, entering and leaving the boxes --------------------------------
+// ---- Entering and leaving the boxes -----------------------------------------
 
-void frmTeilstr::getippt(const Kasten& k, const QString& s) {
-    Teilstrecke* t = zeile();
-    if (!t) return;
-    const std::string text = ss(s);
-    const char dez = dezimalZeichen();
-    auto real = [&](Real& feld) { feld = realFeld(text, dez); };
-    auto ganz = [&](Int& feld) { ganzzahlFeld(text, feld); };
-    const auto i = static_cast<std::size_t>(k.i);
-    switch (k.art) {
-    case Art::Name:
-        t->Tsbez = text;
-        break;
-    case Art::Bemerkung:
-        t->Tsbem = text;
-        break;
-    case Art::Ende:
-        t->Pte = text;
-        break;
-    case Art::Anfang:
-        if (nb_ == 1) p_.T(0, p_.Sb).Pte = text;
-        break;
-    case Art::Masse:
-        real(t->Mpin);
-        break;
-    case Art::Volumen:
-        real(t->Vpin);
-        break;
-    case Art::Laenge:
-        real(t->Lang);
-        break;
-    case Art::Rauigkeit:
-        real(t->Ks);
-        break;
-    case Art::Durchmesser:
-        real(t->Dia);
-        break;
-    case Art::SeiteA:
-        real(t->A1);
-        break;
-    case Art::SeiteB:
-        real(t->A2);
-        break;
-    case Art::Flaeche:
-        real(t->Aka);
-        break;
-    case Art::Umfang:
-        real(t->Uka);
-        break;
-    case Art::Kv:
-        real(t->Kvin);
-        break;
-    case Art::Dpk:
-        real(t->Dpin);
-        break;
-    case Art::Zeta:
-        real(t->Zeta[i]);
-        break;
-    case Art::Parallel:
-        ganz(t->Par);
-        break;
-    case Art::Anzahl:
-        ganz(t->Anz[i]);
-        break;
-    case Art::Nummer:
-        ganz(t->VEnr);
-        break;
-    }
-}
-
-void frmTeilstr::kastenFokus(const Kasten& k, bool mitFenster) {
-    lblHlz->setText(k.hilfe);
-    if (k.art == Art::Name || k.art == Art::Bemerkung) {
-        feldFarbe(k.feld, fokusFarbe());
-        if (k.art == Art::Name && !mitFenster) nameFokus();
+void frmTeilstr::kastenBetreten(Eingabefeld* k, Art art, int i) {
+    if (art == Art::Name) {
+        nameFokus();
         return;
     }
-    if (mitFenster) return;
     Teilstrecke* t = zeile();
     if (!t) return;
-    const auto i = static_cast<std::size_t>(k.i);
-    if (k.art == Art::Zeta) zeta_.fokusWert = t->Zeta[i];
-    if (k.art == Art::Anzahl && t->Anz[i] == 0 && t->Zeta[i] != 0) {
-        t->Anz[i] = 1;
-        kastenSetzen(k.feld, 1);
+    const auto z = static_cast<std::size_t>(i);
+    if (art == Art::Zeta) zeta_.fokusWert = t->Zeta[z];
+    if (art == Art::Anzahl && t->Anz[z] == 0 && t->Zeta[z] != 0) {
+        t->Anz[z] = 1;
+        k->wertZeigen(1);
     }
-    // Typing replaces the value.
-    QLineEdit* f = k.feld;
-    QTimer::singleShot(0, f, [f] {
-        if (f->hasFocus()) f->setSelection(0, 9);
-    });
 }
 
 void frmTeilstr::nameFokus() {
     berechnen();
-    auffrischenOhnePruefung();
-    basisNehmen();
+    auffrischen();
+    angleichen();
 }
 
-void frmTeilstr::kastenVerlassen(const Kasten& k, bool mitFenster) {
-    if (k.art == Art::Name || k.art == Art::Bemerkung) feldFarbe(k.feld, Qt::white);
-    if (mitFenster) return;
+void frmTeilstr::kastenVerlassen(Eingabefeld* k, Art art, int i) {
     Teilstrecke* t = zeile();
     if (!t) return;
-    switch (k.art) {
+    ablehnung_ = k->ablehnung();
+    switch (art) {
     case Art::Name:
+        eingabeMelden();
         berechnen();
-        aenderungPruefen();
+        angleichen();
         return;
     case Art::Bemerkung:
-        aenderungPruefen();
+        eingabeMelden();
         return;
     case Art::Masse:
         txtVpin->setEnabled(t->Mpin == 0);
@@ -846,14 +818,15 @@ void frmTeilstr::kastenVerlassen(const Kasten& k, bool mitFenster) {
         txtMpin->setEnabled(t->Vpin == 0);
         break;
     case Art::Zeta:
-        if (zetaVerlassen(*t, k.i, zeta_)) lblZetxt[static_cast<std::size_t>(k.i)]->clear();
+        if (zetaVerlassen(*t, i, zeta_)) lblZetxt[static_cast<std::size_t>(i)]->clear();
         break;
     default:
         break;
     }
+    eingabeMelden();
     berechnen();
-    aenderungPruefen();
     auffrischen();
+    angleichen();
 }
 
 void frmTeilstr::formVerlassen() {
@@ -862,9 +835,10 @@ void frmTeilstr::formVerlassen() {
     if (!t || rk < 0) return;
     geometrieZeigen(rk);
     t->RK = static_cast<Int>(rk);
+    eingabeMelden();
     berechnen();
-    aenderungPruefen();
     auffrischen();
+    angleichen();
 }
 
 void frmTeilstr::ventilVerlassen() {
@@ -873,8 +847,9 @@ void frmTeilstr::ventilVerlassen() {
     if (!t || sto < 0) return;
     ventilBereichZeigen(sto);
     t->Sto = static_cast<Int>(sto);
+    eingabeMelden();
     berechnen();
-    aenderungPruefen();
+    angleichen();
     // All results, the computed kv included, follow the new mode.
     ergebnisseZeigen();
     ventilTexteZeigen();
@@ -882,114 +857,78 @@ void frmTeilstr::ventilVerlassen() {
 }
 
 bool frmTeilstr::eventFilter(QObject* o, QEvent* e) {
+    // The lists and the buttons: the help line, and leaving a list chooses its entry.
     const QEvent::Type typ = e->type();
-    if (typ != QEvent::FocusIn && typ != QEvent::FocusOut) return EbenenFenster::eventFilter(o, e);
-    const bool mitFenster = mitDemFenster(e);
-    if (const Kasten* k = kastenVon(o)) {
-        // A copy: the handlers below may change the focus again while they run.
-        const Kasten kk = *k;
-        if (typ == QEvent::FocusIn)
-            kastenFokus(kk, mitFenster);
-        else
-            kastenVerlassen(kk, mitFenster);
-    } else if (o == cboRK || o == cboSto) {
-        if (typ == QEvent::FocusIn) {
-            lblHlz->setText(kHilfe);
-        } else if (!mitFenster) {
-            if (o == cboRK)
-                formVerlassen();
-            else
-                ventilVerlassen();
-        }
-    } else if (typ == QEvent::FocusIn && qobject_cast<QPushButton*>(o)) {
-        lblHlz->setText(kHilfe);
+    if (typ == QEvent::FocusIn) {
+        lblHlz->setText(QString::fromUtf8(kHilfe));
+    } else if (typ == QEvent::FocusOut) {
+        const Qt::FocusReason r = static_cast<QFocusEvent*>(e)->reason();
+        const bool mitFenster = r == Qt::ActiveWindowFocusReason || r == Qt::PopupFocusReason;
+        if (!mitFenster && o == cboRK) formVerlassen();
+        if (!mitFenster && o == cboSto) ventilVerlassen();
     }
     return EbenenFenster::eventFilter(o, e);
 }
 
-// ---- Keys, choosers, insert, paging ----------------------------------------
+// ---- Choosers, insert, paging -----------------------------------------------
 
-bool frmTeilstr::tasteVorab(QWidget* ziel, QKeyEvent* e) {
-    if (e->modifiers() == Qt::NoModifier) {
-        if (e->key() == Qt::Key_F2) {
-            if (auto* k = qobject_cast<QLineEdit*>(ziel); k && waehlen(k)) return true;
-        } else if (e->key() == Qt::Key_F3) {
-            const Kasten* k = kastenVon(ziel);
-            if (k &&
-                (k->art == Art::Durchmesser || k->art == Art::SeiteA || k->art == Art::SeiteB)) {
-                groesseVorschlagen();
-                return true;
-            }
-        } else if (e->key() == Qt::Key_F6 && ziel == txtTsbez) {
-            einfuegen();
-            return true;
-        }
-    }
-    return EbenenFenster::tasteVorab(ziel, e);
-}
-
-bool frmTeilstr::liste(const char* schluessel) {
-    p_.Wahl = schluessel;
-    frmMulti m(p_, d_, multiLage_, this);
+std::optional<std::string> frmTeilstr::liste(const char* schluessel) {
+    frmMulti m(p_, d_, multiLage_, schluessel, this);
     waehlerOffen_ = true;
-    m.exec();
+    const std::optional<std::string> wahl = m.exec();
     waehlerOffen_ = false;
     // Back in this window, with the focus in the box that asked.
     activateWindow();
-    return !p_.Wahl.empty();
+    return wahl;
 }
 
-bool frmTeilstr::waehlen(QLineEdit* kasten) {
-    const Kasten* k = kastenVon(kasten);
+void frmTeilstr::waehlen(Art art, int i) {
     Teilstrecke* t = zeile();
-    if (!k || !t) return false;
+    if (!t) return;
     const char dez = dezimalZeichen();
-    const Art art = k->art;
-    const auto i = static_cast<std::size_t>(k->i);
+    const auto z = static_cast<std::size_t>(i);
     if (art == Art::Masse || art == Art::Volumen) {
         durchflussAusLeistung();
-        return true;
+        return;
     }
     if (art == Art::Rauigkeit) {
-        if (liste("Rau")) {
-            t->Ks = rauAusZeile(p_.Wahl, dez);
-            kastenSetzen(txtKs, t->Ks);
-        }
+        const auto wahl = liste("Rau");
+        if (!wahl) return;
+        t->Ks = rauAusZeile(*wahl, dez);
+        txtKs->wertZeigen(t->Ks);
     } else if (art == Art::Durchmesser) {
-        if (liste("Rohr")) {
-            t->Dia = rohrAusZeile(p_.Wahl);
-            kastenSetzen(txtDia, t->Dia);
-        }
+        const auto wahl = liste("Rohr");
+        if (!wahl) return;
+        t->Dia = rohrAusZeile(*wahl);
+        txtDia->wertZeigen(t->Dia);
     } else if (art == Art::Zeta) {
-        zeta_.gewaehlt[i] = 0;
-        if (liste("Zeta")) {
-            t->Zeta[i] = zetaAusZeile(p_.Wahl);
-            t->Zetxt[i] = zetaTextAusZeile(p_.Wahl);
-            kastenSetzen(txtZeta[i], t->Zeta[i]);
-            lblZetxt[i]->setText(qs(t->Zetxt[i]));
-            zeta_.gewaehlt[i] = t->Zeta[i];
-            // The box gets the focus back with the picked value: the description
-            // stays as long as that value does.
-            zeta_.fokusWert = t->Zeta[i];
-        }
+        zeta_.gewaehlt[z] = 0;
+        const auto wahl = liste("Zeta");
+        if (!wahl) return;
+        t->Zeta[z] = zetaAusZeile(*wahl);
+        t->Zetxt[z] = zetaTextAusZeile(*wahl);
+        txtZeta[z]->wertZeigen(t->Zeta[z]);
+        lblZetxt[z]->setText(qs(t->Zetxt[z]));
+        zeta_.gewaehlt[z] = t->Zeta[z];
+        // The box gets the focus back with the picked value: the description
+        // stays as long as that value does.
+        zeta_.fokusWert = t->Zeta[z];
     } else if (art == Art::Nummer || art == Art::Kv) {
-        if (liste("Ventil")) {
-            if (art == Art::Kv) {
-                // The list shows kvs per hour; the box holds kv in the basics' time unit.
-                const float kvs = kvsAusZeile(p_.Wahl, dez);
-                t->Kvin = p_.Grd.Tim == 1 ? kvs : static_cast<float>(kvs / 3600.0);
-                kastenSetzen(txtKvin, t->Kvin);
-            }
-            const int nr = ventilNrAusZeile(p_.Wahl);
-            t->VEnr = static_cast<Int>(inRange(nr, -32000, 32000) ? nr : 0);
-            kastenSetzen(txtVEnr, t->VEnr);
-            ventilTexteZeigen();
+        const auto wahl = liste("Ventil");
+        if (!wahl) return;
+        if (art == Art::Kv) {
+            // The list shows kvs per hour; the box holds kv in the basics' time unit.
+            const float kvs = kvsAusZeile(*wahl, dez);
+            t->Kvin = p_.Grd.Tim == 1 ? kvs : static_cast<float>(kvs / 3600.0);
+            txtKvin->wertZeigen(t->Kvin);
         }
-    } else {
-        return false;
+        const int nr = ventilNrAusZeile(*wahl);
+        t->VEnr = static_cast<Int>(inRange(nr, -32000, 32000) ? nr : 0);
+        txtVEnr->wertZeigen(t->VEnr);
+        ventilTexteZeigen();
     }
-    p_.Wahl.clear();
-    return true;
+    // A choice from a list is an edit; the recalculation follows when the box is left.
+    eingabeMelden();
 }
 
 void frmTeilstr::modalZeigen(const std::function<void()>& zeigen) {
@@ -1014,9 +953,10 @@ void frmTeilstr::durchflussAusLeistung() {
     if (!e || !t) return;
     const bool imFluss = focusWidget() == txtMpin || focusWidget() == txtVpin;
     stromEintragen(*t, e->masse, e->eintrag);
+    eingabeMelden();
     berechnen();
-    aenderungPruefen();
     auffrischen();
+    angleichen();
     // The box that asked may be locked now: the one with the flow takes the focus.
     if (imFluss) (e->masse ? txtMpin : txtVpin)->setFocus(Qt::OtherFocusReason);
 }
@@ -1038,9 +978,10 @@ void frmTeilstr::groesseVorschlagen() {
     if (!g || !t) return;
     vornak::groesseSetzen(*t, *g);
     rauigkeitVorgeben(*t, p_.Grd);
+    eingabeMelden();
     berechnen();
-    aenderungPruefen();
     auffrischen();
+    angleichen();
 }
 
 void frmTeilstr::einfuegen() {
@@ -1050,7 +991,9 @@ void frmTeilstr::einfuegen() {
                   QStringLiteral("Teilstrecke einfügen"));
         return;
     }
+    eingabeMelden();
     auffrischen();
+    angleichen();
 }
 
 void frmTeilstr::abschnitt(int richtung) {
@@ -1075,8 +1018,7 @@ void frmTeilstr::strang(int richtung) {
     if (nb_ <= 0) nb_ = 1;
     cmdPrev->setFocus(Qt::OtherFocusReason);
     auffrischen();
-    // The next change is looked for against the section shown now.
-    basisNehmen();
+    angleichen();
 }
 
 void frmTeilstr::vorherigeTeilstrecke() {

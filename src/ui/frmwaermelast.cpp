@@ -14,7 +14,7 @@
 #include "calc/grenzen.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "ui/ebenenfenster.hpp"
-#include "ui/eingabefeld.hpp"
+#include "basis/eingabefeld.hpp"
 
 namespace vornak {
 

@@ -287,8 +287,12 @@ TEST(CalcNetz, FaultyStrandWithPressureDropTurnsTheLineRed) {
     auto p = wasserProjekt();
     strang(*p, 1, "S", 0, {"A", "B", "C"}, {1, 1});
     p->T(2, 1).Dia = 0; // " unzulässiger hydraulischer Durchmesser  ", goes on
+    strang(*p, 3, "T", 0, {"D", "E"}, {1});
+    strang(*p, 7, "U", 0, {"F", "G", "H"}, {1, 1});
+    p->T(2, 7).Dia = 0;
     Bericht b = NetzBerechnen(*p);
-    EXPECT_EQ(b.fehler, "");
+    // the red line names the faulty strands
+    EXPECT_EQ(b.fehler, " Fehlerhafte Stränge: 1, 7  ");
     EXPECT_TRUE(b.fehlerRot);
     EXPECT_EQ(p->T(0, 0).Ok, kFalse);
     // A faulty strand without pressure drop does not count.

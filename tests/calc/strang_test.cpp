@@ -78,16 +78,25 @@ TEST(CalcStrang, EmptyStrand) {
     EXPECT_EQ(k.Ok, kTrue);
 }
 
-TEST(CalcStrang, OneFaultySectionGivesARedEmptyLine) {
+TEST(CalcStrang, FaultySectionsAreNamedInTheRedLine) {
     auto p = wasserProjekt();
     strang(*p, 1, "S", 0, {"A", "B", "C", "D"}, {1, 1, 1});
     p->T(2, 1).Ks = 0;
     abschnitteRechnen(*p, 1);
-    const Bericht b = StrangBerechnen(*p, 1);
+    Bericht b = StrangBerechnen(*p, 1);
     EXPECT_EQ(p->T(2, 1).Ok, kFalse);
     EXPECT_EQ(p->T(0, 1).Ok, kFalse);
     EXPECT_TRUE(b.fehlerRot);
-    EXPECT_EQ(b.fehler, "");
+    EXPECT_EQ(b.fehler, " Fehlerhafte Teilstrecken: 2  ");
+    p->T(3, 1).Mpin = 0;
+    abschnitteRechnen(*p, 1);
+    b = StrangBerechnen(*p, 1);
+    EXPECT_EQ(b.fehler, " Fehlerhafte Teilstrecken: 2, 3  ");
+    // A text of the strand itself says what is wrong: no list then.
+    p->St(1).Stref = 1;
+    b = StrangBerechnen(*p, 1);
+    EXPECT_EQ(b.fehler.find("Fehlerhafte"), std::string::npos);
+    EXPECT_NE(b.fehler, "");
 }
 
 TEST(CalcStrang, ReferencePoints) {
@@ -169,7 +178,7 @@ TEST(CalcStrang, ReferenceNumberAbove120EndsTheCalculation) {
     p->St(1).Stref = -4;
     const Bericht c = StrangBerechnen(*p, 1);
     EXPECT_EQ(c.abbruch, "");
-    EXPECT_EQ(c.fehler, "");
+    EXPECT_EQ(c.fehler, " Fehlerhafte Teilstrecken: 1  "); // the faulty section is named
     EXPECT_EQ(c.hinweis, " Im aktuellen Strang sind verschiedene Durchflüsse vorhanden  ");
 }
 

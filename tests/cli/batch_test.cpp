@@ -443,7 +443,8 @@ TEST_F(BatchTest, MeldungenUndExitStatus) {
          },
          {},
          1,
-         "1\t1\t unzulässiger Durchfluss  \t\n"},
+         "1\t1\t unzulässiger Durchfluss  \t\n"
+         "1\t0\t Fehlerhafte Teilstrecken: 1  \t\n"},
         {"negative Länge",
          [](Projekt& p) {
              einfach(p);
@@ -451,7 +452,8 @@ TEST_F(BatchTest, MeldungenUndExitStatus) {
          },
          {},
          1,
-         "1\t1\t unzulässige Länge  \t\n"},
+         "1\t1\t unzulässige Länge  \t\n"
+         "1\t0\t Fehlerhafte Teilstrecken: 1  \t\n"},
         {"negative Anzahl Einzelwiderstände",
          [](Projekt& p) {
              einfach(p);
@@ -460,7 +462,8 @@ TEST_F(BatchTest, MeldungenUndExitStatus) {
          },
          {},
          1,
-         "1\t1\t unzulässige Anzahl  \t\n"},
+         "1\t1\t unzulässige Anzahl  \t\n"
+         "1\t0\t Fehlerhafte Teilstrecken: 1  \t\n"},
         {"Hinweis und Warnung lassen das Netz korrekt",
          [](Projekt& p) {
              einfach(p);
@@ -509,6 +512,7 @@ TEST_F(BatchTest, MeldungenUndExitStatus) {
          {"--passes", "1"},
          1,
          "1\t1\t Druckverlust im Referenzstrang nicht berechenbar  \t\n"
+         "1\t0\t Fehlerhafte Teilstrecken: 1  \t\n"
          "0\t0\t" +
              texte::dpRefUnzulaessig(2) + "\t\n"},
         {"höherer Referenzstrang: zwei Durchgänge als Vorgabe", zweiStraenge, {}, 0, ""},

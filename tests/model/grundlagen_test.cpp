@@ -83,34 +83,5 @@ TEST(Grundlagen, TimeUnitChangesNoStoredFlow) {
     EXPECT_EQ(p.Grd.Tim, 0);
 }
 
-TEST(Grundlagen, ChangeCheckSeesEveryValue) {
-    const Projekt vorher = mitTabellen();
-    // each value on its own, small ones beside dp0 = 100000 included, and two
-    // changes that a sum would not see
-    const std::vector<std::pair<const char*, void (*)(Grundlagen&)>> faelle = {
-        {"rho", [](Grundlagen& g) { g.Rhof = 1000; }},
-        {"eta", [](Grundlagen& g) { g.Etaf = 0.0013f; }},
-        {"ks", [](Grundlagen& g) { g.KsVor = 0.1001f; }},
-        {"tim", [](Grundlagen& g) { g.Tim = 1; }},
-        {"fluid", [](Grundlagen& g) { g.FluidNr = 1; }},
-        {"rho0 und dp0", [](Grundlagen& g) {
-             g.Rho0 += 1;
-             g.Dp0 -= 1;
-         }}};
-    for (const auto& [name, aendern] : faelle) {
-        Projekt p = vorher;
-        p.Grd.Dp0 = 100000;
-        const Grundlagen basis = p.Grd;
-        p.T(0, 0).Ok = kTrue;
-        EXPECT_FALSE(grundlagenAenderungPruefen(p, basis)) << name;
-        EXPECT_EQ(p.Geaendert, kFalse) << name;
-        EXPECT_EQ(p.T(0, 0).Ok, kTrue) << name;
-        aendern(p.Grd);
-        EXPECT_TRUE(grundlagenAenderungPruefen(p, basis)) << name;
-        EXPECT_EQ(p.Geaendert, kTrue) << name;
-        EXPECT_EQ(p.T(0, 0).Ok, kFalse) << name;
-    }
-}
-
 } // namespace
 } // namespace vornak

@@ -47,17 +47,6 @@ TEST(ObjektInfo, EmptyArchitectAndAuthorTextsTakeTheAddressLines) {
     EXPECT_EQ(o.Obj[11], "client@x");
     EXPECT_EQ(o.Obj[10], "");
     EXPECT_EQ(o.Obj[24], "Bem");
-
-    // a text moved from one entry to its neighbour is a change
-    ObjektInfo a, c;
-    a.Obj[0] = "ab";
-    c.Obj[0] = "a";
-    c.Obj[1] = "b";
-    EXPECT_NE(objektStand(a), objektStand(c));
-    c.Obj[35] = "01.01.2026"; // the save date is no text of the form
-    a.Obj[0] = "a";
-    a.Obj[1] = "b";
-    EXPECT_EQ(objektStand(a), objektStand(c));
 }
 
 TEST(ObjektInfo, MarginTakesTheRoundedLeadingNumberBelow32000) {

@@ -119,32 +119,6 @@ TEST(Ventil, ListEntriesAndAreaByMode) {
     }
 }
 
-TEST_F(TeilstrformTest, FingerprintFindsEveryInputChange) {
-    const Fingerabdruck basis = fingerabdruck(p, 1, 2);
-    EXPECT_FALSE(abweichend(basis, fingerabdruck(p, 1, 2)));
-    // a change far below 0.001, and two changes that cancel in the sum
-    p.T(2, 1).Dia = 0.0001f;
-    EXPECT_TRUE(abweichend(basis, fingerabdruck(p, 1, 2)));
-    p.T(2, 1).Dia = 0;
-    p.T(2, 1).Lang += 1;
-    p.T(2, 1).Ks -= 1;
-    EXPECT_TRUE(abweichend(basis, fingerabdruck(p, 1, 2)));
-    p.T(2, 1).Lang -= 1;
-    p.T(2, 1).Ks += 1;
-    EXPECT_FALSE(abweichend(basis, fingerabdruck(p, 1, 2)));
-    // texts, the strand's reference and the start point of section 1
-    p.T(2, 1).Tsbem = "neu";
-    EXPECT_TRUE(abweichend(basis, fingerabdruck(p, 1, 2)));
-    p.T(2, 1).Tsbem.clear();
-    p.St(1).Stref = 3;
-    EXPECT_TRUE(abweichend(basis, fingerabdruck(p, 1, 2)));
-    p.St(1).Stref = 0;
-    const Fingerabdruck eins = fingerabdruck(p, 1, 1);
-    p.T(0, 1).Pte = "A";
-    EXPECT_TRUE(abweichend(eins, fingerabdruck(p, 1, 1)));
-    EXPECT_FALSE(abweichend(basis, fingerabdruck(p, 1, 2)));
-}
-
 TEST(ZetaBeschreibung, StaysOnlyWithTheValueItCameWith) {
     struct Fall {
         const char* was;

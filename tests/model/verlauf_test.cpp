@@ -108,6 +108,59 @@ TEST(Verlauf, EachEditGoesByUndoAndComesBackByRedo) {
     }
 }
 
+// The history decides that the project changed: each input on its own, a
+// change far below any rounding and two changes that a sum would not see.
+TEST(Verlauf, AStepMarksTheProjectAndTheNetwork) {
+    struct Fall {
+        const char* name;
+        std::function<void(Projekt&)> bearbeiten;
+        bool netz; // the network is no longer known to be correct
+    };
+    const Fall faelle[] = {
+        {"viscosity", [](Projekt& p) { p.Grd.Etaf = 0.0013f; }, true},
+        {"rho0 and dp0 cancelling",
+         [](Projekt& p) {
+             p.Grd.Rho0 += 1;
+             p.Grd.Dp0 -= 1;
+         },
+         true},
+        {"diameter far below 0.001", [](Projekt& p) { p.T(2, 1).Dia += 0.0001f; }, true},
+        {"length and roughness cancelling",
+         [](Projekt& p) {
+             p.T(2, 1).Lang += 1;
+             p.T(2, 1).Ks -= 1;
+         },
+         true},
+        {"sections and reference cancelling",
+         [](Projekt& p) {
+             p.St(2).NTs -= 1;
+             p.St(2).Stref += 1;
+         },
+         true},
+        {"start point", [](Projekt& p) { p.T(0, 3).Pte = "B"; }, true},
+        {"valve slot", [](Projekt& p) { p.Sto[1].Kvs = 2.6f; }, true},
+        {"object text", [](Projekt& p) { p.Obj.Obj[1] = "Adresse"; }, false},
+    };
+    for (const Fall& f : faelle) {
+        SCOPED_TRACE(f.name);
+        Projekt p;
+        beispiel(p);
+        Verlauf v;
+        v.zuruecksetzen(p);
+        p.T(0, 0).Ok = kTrue;
+        f.bearbeiten(p);
+        ASSERT_TRUE(v.aufzeichnen(p));
+        EXPECT_EQ(p.Geaendert, kTrue);
+        EXPECT_EQ(p.T(0, 0).Ok, f.netz ? kFalse : kTrue);
+        // the same state once more is no edit and leaves the flags alone
+        p.Geaendert = kFalse;
+        p.T(0, 0).Ok = kTrue;
+        EXPECT_FALSE(v.aufzeichnen(p));
+        EXPECT_EQ(p.Geaendert, kFalse);
+        EXPECT_EQ(p.T(0, 0).Ok, kTrue);
+    }
+}
+
 TEST(Verlauf, CalculatedValuesAndTheSaveDateMakeNoStep) {
     Projekt p;
     beispiel(p);
@@ -116,6 +169,10 @@ TEST(Verlauf, CalculatedValuesAndTheSaveDateMakeNoStep) {
 
     p.T(2, 1).Dp = 123;
     p.T(2, 1).Flow = "turbulent";
+    p.T(0, 1).Lang = 99; // the sums of a strand and of the network
+    p.T(0, 1).Dpl = 5;
+    p.T(0, 0).Lang = 99;
+    p.T(0, 0).Vol = 1;
     p.T(0, 1).Ok = kTrue;
     p.St(2).RefVon = 2;
     p.St(2).DpRef = 50;

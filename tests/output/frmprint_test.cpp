@@ -147,15 +147,20 @@ TEST(FrmPrint, RangeIsKeptWhileTheProgramRuns) {
         QString getippt;
         Int wert;
     };
-    // the leading number, rounded; 32000 or more keeps the value before
+    // whole numbers only; a refused text leaves the number from before
     const Fall faelle[] = {{QStringLiteral("5"), 5},
-                           {QStringLiteral("2.5x"), 2},
-                           {QStringLiteral("40000"), 2},
-                           {QStringLiteral("abc"), 0},
+                           {QStringLiteral("2.5x"), 5},
+                           {QStringLiteral("40000"), 5},
+                           {QStringLiteral("abc"), 5},
                            {QStringLiteral("7"), 7}};
     for (const Fall& c : faelle) {
-        f->txtRanfa->setText(c.getippt);
-        f->txtRende->setText(c.getippt);
+        for (QLineEdit* t :
+             {static_cast<QLineEdit*>(f->txtRanfa), static_cast<QLineEdit*>(f->txtRende)}) {
+            t->setFocus(Qt::TabFocusReason);
+            t->selectAll();
+            QTest::keyClicks(t, c.getippt);
+        }
+        f->optZeilen1->setFocus(Qt::TabFocusReason);
         EXPECT_EQ(f->bereich().von, c.wert) << c.getippt.toStdString();
         EXPECT_EQ(f->bereich().bis, c.wert) << c.getippt.toStdString();
     }

@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "calc/berechnung.hpp"
 #include "files/projektdatei.hpp"
 #include "files/startdateien.hpp"
@@ -22,7 +23,6 @@
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
 #include "teilstrhilfe.hpp"
-#include "ui/eingabefeld.hpp"
 #include "ui/frmdimensionieren.hpp"
 #include "ui/frmgroesse.hpp"
 #include "ui/frmstraenge.hpp"
@@ -267,7 +267,7 @@ TEST_F(EditorTest, F2InTheFlowBoxWritesTheFlowFromAHeatLoadInTheProjectsTimeUnit
         EXPECT_NEAR(t().Mpin, fall.mp * faktor, 1e-5 * fall.mp * faktor);
         EXPECT_EQ(t().Vpin, 0);
         EXPECT_NEAR(t().Mp, fall.mp, 1e-6); // the section calculated with it
-        EXPECT_EQ(f.txtMpin->text(), QString::fromStdString(kastenText(t().Mpin, ',')));
+        EXPECT_EQ(static_cast<Real>(f.txtMpin->wert()), t().Mpin);
         EXPECT_TRUE(f.txtMpin->isEnabled());
         EXPECT_EQ(p->Geaendert, kTrue);
         // The box that holds the flow now has the focus.
@@ -321,7 +321,7 @@ TEST_F(EditorTest, ProposalWritesTheSizeAndTheSectionShowsItsRAndV) {
     EXPECT_EQ(t().Vv, vorschlag.Vv);
     EXPECT_LE(t().Rr, 20);
     EXPECT_LE(t().Vv, 1);
-    EXPECT_EQ(f.txtDia->text(), QString::fromStdString(kastenText(genommen.Dia, ',')));
+    EXPECT_EQ(static_cast<Real>(f.txtDia->wert()), genommen.Dia);
     EXPECT_EQ(f.lblRr->text(), QString::fromStdString(formatNum(t().Rr, 8, 2, ',')));
     EXPECT_EQ(f.lblVv->text(), QString::fromStdString(formatNum(t().Vv, 8, 3, ',')));
     EXPECT_EQ(p->Geaendert, kTrue);
@@ -387,7 +387,7 @@ TEST(AuslegungUebersicht, SizingIsOneStepThenTheNetworkCalculatesAndTheListShows
     frmStraenge f(p, d, lage);
     Verlauf verlauf;
     verlauf.zuruecksetzen(p);
-    QObject::connect(&f, &FensterBasis::datenAenderung, [&] { verlauf.aufzeichnen(p); });
+    f.verlaufTeilen(verlauf);
     test::zeigen(f);
     EXPECT_EQ(p.T(0, 0).Ok, kFalse); // without sizes it does not calculate
 
@@ -430,7 +430,7 @@ TEST(AuslegungUebersicht, SizingIsOneStepThenTheNetworkCalculatesAndTheListShows
     EXPECT_TRUE(liste[1].startsWith(QStringLiteral("  1   1  0   "))) << liste[1].toStdString();
 
     // The branch marked, all its sections, a limit no size keeps: listed, unchanged.
-    test::zeileMarkieren(f.lstRaeume, 1);
+    test::zeileMarkieren(f.lstStraenge, 1);
     const Real dia = p.T(1, 2).Dia;
     fenster = modaleFenster(
         [&](QWidget* w) {

@@ -66,7 +66,7 @@ struct Straenge {
     static constexpr const char* hilfe = "3_Druckverlust.hlp";
     static constexpr bool ort = true;
     static constexpr int hoehe = 5200, breite = 0;
-    static QListWidget* liste(FensterBasis* f) { return static_cast<frmStraenge*>(f)->lstRaeume; }
+    static QListWidget* liste(FensterBasis* f) { return static_cast<frmStraenge*>(f)->lstStraenge; }
 };
 struct Strang {
     static FensterBasis* bauen(Umgebung& u) { return new frmStrang(u.p, u.d, u.lage, u.quelle); }

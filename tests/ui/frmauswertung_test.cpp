@@ -14,12 +14,12 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "basis/eingabefeld.hpp"
 #include "calc/grenzen.hpp"
 #include "files/dateizugriff.hpp"
 #include "hauptfenster.hpp"
 #include "teilstrhilfe.hpp"
 #include "ui/dlggrenzen.hpp"
-#include "ui/eingabefeld.hpp"
 #include "ui/frmstrang.hpp"
 #include "ui/frmteilstr.hpp"
 

@@ -141,16 +141,24 @@ TEST_F(FrmBenutzTest, ShowsTheSettings) {
     EXPECT_EQ(p.Ben.Arpv[8].size(), 90u);
 }
 
-TEST_F(FrmBenutzTest, MarginsTakeTheRoundedLeadingNumber) {
+TEST_F(FrmBenutzTest, MarginsTakeWholeNumbersOnly) {
     frmBenutz f(p, d, lage, einstOrt);
     test::zeigen(f);
     struct Fall {
         const char* text;
         Int erwartet;
+        const char* meldung;
     };
-    for (const Fall& fall : {Fall{"2.5", 2}, Fall{"3.5", 4}, Fall{"abc", 0}, Fall{"40000", 4000}}) {
+    for (const Fall& fall :
+         {Fall{"2.5", 10, "'2.5' ist keine ganze Zahl - Rand links bleibt 10"}, Fall{"4", 4, ""},
+          Fall{"abc", 4, "'abc' ist keine Zahl - Rand links bleibt 4"},
+          Fall{"40000", 4, "'40000' ist zu groß - Rand links bleibt 4"}, Fall{"2,0", 2, ""}}) {
         tippen(f.txtRandL, QString::fromLatin1(fall.text));
+        fokus(f.txtPathVornak);
         EXPECT_EQ(p.Ben.Rand[1], fall.erwartet) << fall.text;
+        if (*fall.meldung) {
+            EXPECT_EQ(f.lblMeld->text(), QString::fromUtf8(fall.meldung));
+        }
     }
     EXPECT_EQ(p.Ben.Rand[0], 3);
     tippen(f.txtRando, QStringLiteral("-7"));

@@ -7,9 +7,9 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "basis/eingabefeld.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
-#include "ui/eingabefeld.hpp"
 
 using namespace vornak;
 
@@ -107,7 +107,8 @@ TEST_F(FrmGrundlagenTest, OpeningReappliesTheChosenTableRowsBeforeTheReference) 
     EXPECT_EQ(p.Grd.Dp0, 100.0f);
     EXPECT_EQ(p.Grd.KsVor, 0.045f);
     EXPECT_TRUE(grau(f.txtKs));
-    f.aenderungPruefen();
+    test::zeigen(f);
+    f.close();
     EXPECT_EQ(p.Geaendert, kFalse);
 }
 
@@ -181,7 +182,7 @@ TEST_F(FrmGrundlagenTest, TimeUnitChangesNoStoredFlow) {
     EXPECT_EQ(p.T(1, 1).Mpin, 0.1f);
 }
 
-TEST_F(FrmGrundlagenTest, TypingStoresAtOnceALetterGivesZeroLeavingMarks) {
+TEST_F(FrmGrundlagenTest, TypingStoresAtOnceALetterIsNotStoredLeavingMarks) {
     frmGrundlagen f(p, d, lage);
     test::zeigen(f);
     f.txtRhof->setFocus();
@@ -189,7 +190,7 @@ TEST_F(FrmGrundlagenTest, TypingStoresAtOnceALetterGivesZeroLeavingMarks) {
     EXPECT_EQ(f.txtRhof->palette().color(QPalette::Base), fokusFarbe());
     QTRY_COMPARE(f.txtRhof->selectedText(), QStringLiteral("998"));
     QTest::keyClicks(f.txtRhof, QStringLiteral("a"));
-    EXPECT_EQ(p.Grd.Rhof, 0.0f);
+    EXPECT_EQ(p.Grd.Rhof, 998.0f);
     EXPECT_EQ(p.Geaendert, kFalse); // not before the field is left
     f.txtRhof->selectAll();
     QTest::keyClicks(f.txtRhof, QStringLiteral("1000"));
@@ -224,8 +225,8 @@ TEST_F(FrmGrundlagenTest, HelpKeyAndRegionalNumbers) {
     EXPECT_EQ(f.txtRhof->text(), QStringLiteral("998,2"));
     tippen(f.txtRhof, QStringLiteral("1000,5"));
     EXPECT_EQ(p.Grd.Rhof, 1000.5f);
-    tippen(f.txtRhof, QStringLiteral("1.000")); // no group separators
-    EXPECT_EQ(p.Grd.Rhof, 0.0f);
+    tippen(f.txtRhof, QStringLiteral("1.000")); // a point is a decimal point too
+    EXPECT_EQ(p.Grd.Rhof, 1.0f);
 
     QSignalSpy hilfe(&f, &FensterBasis::hilfe);
     QTest::keyClick(f.cboTim, Qt::Key_F1);

@@ -10,12 +10,12 @@
 #include <gtest/gtest.h>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "fensterhilfe.hpp"
 #include "files/stellorgandatei.hpp"
 #include "model/stellorganpruefung.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
-#include "ui/eingabefeld.hpp"
 
 using namespace vornak;
 
@@ -156,7 +156,9 @@ TEST_F(FrmKventilTest, ChecksWithTheirTextsInTheirOrder) {
              tippen(f.txtKvs, QStringLiteral("x"));
          },
          "kein Fabrikat"},
-        {"letter in kvs", [&](frmKventil& f) { tippen(f.txtKvs, QStringLiteral("0.4x")); },
+        // a text that is no number is not stored: the kvs typed before counts
+        {"letter in kvs", [&](frmKventil& f) { tippen(f.txtKvs, QStringLiteral("0.4x")); }, ""},
+        {"kvs 0", [&](frmKventil& f) { tippen(f.txtKvs, QStringLiteral("0")); },
          "unzulässiger kvs-Wert"},
         {"dp0 empty before the order",
          [&](frmKventil& f) {
@@ -164,8 +166,8 @@ TEST_F(FrmKventilTest, ChecksWithTheirTextsInTheirOrder) {
              zeile(f, 0, "0.3");
          },
          "Standarddichte/-druckdifferenz unzulässig"},
-        {"a letter in a bound is an empty row", [&](frmKventil& f) { zeile(f, 1, "z"); },
-         "Lücke in Liste"},
+        {"a letter in a bound is not stored: the bound typed before counts",
+         [&](frmKventil& f) { zeile(f, 1, "z"); }, ""},
     };
     for (const Fall& fall : faelle) {
         Projekt q;

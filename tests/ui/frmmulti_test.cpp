@@ -7,11 +7,12 @@
 #include <cmath>
 #include <functional>
 #include <gtest/gtest.h>
+#include <optional>
 
 #include "basis/anzeige.hpp"
 #include "fensterhilfe.hpp"
-#include "strangbeispiel.hpp"
 #include "skriptdialoge.hpp"
+#include "strangbeispiel.hpp"
 
 using namespace vornak;
 
@@ -42,9 +43,7 @@ class FrmMultiTest : public ::testing::Test {
 };
 
 TEST_F(FrmMultiTest, TakesTheKeyAndFillsTheList) {
-    p.Wahl = "Rau";
-    frmMulti m(p, d, lage);
-    EXPECT_TRUE(p.Wahl.empty());
+    frmMulti m(p, d, lage, "Rau");
     EXPECT_EQ(m.windowTitle(), QStringLiteral("Rauigkeit"));
     EXPECT_EQ(m.lblTit1->text(), QStringLiteral(" Oberfläche                              k [mm]"));
     EXPECT_EQ(m.lblTit2->text(), QString());
@@ -54,15 +53,13 @@ TEST_F(FrmMultiTest, TakesTheKeyAndFillsTheList) {
     EXPECT_NEAR(twips(m, m.cmdWahl->x()), 2160, 15);
     EXPECT_TRUE(m.lstKlima->selectedItems().isEmpty());
 
-    p.Wahl = "Zeta";
-    frmMulti z(p, d, lage);
+    frmMulti z(p, d, lage, "Zeta");
     EXPECT_EQ(z.windowTitle(), QStringLiteral("Zeta-Werte"));
     EXPECT_EQ(z.lblTit1->text(), QString());
     EXPECT_EQ(z.lstKlima->count(), 2);
     EXPECT_NEAR(twips(z, z.width()), 8445, 15);
 
-    p.Wahl = "Ventil";
-    frmMulti v(p, d, lage);
+    frmMulti v(p, d, lage, "Ventil");
     EXPECT_EQ(v.windowTitle(), QStringLiteral("Geöffnete Stellorgane"));
     ASSERT_EQ(v.lstKlima->count(), 7);
     // the whole valve line is visible
@@ -71,24 +68,22 @@ TEST_F(FrmMultiTest, TakesTheKeyAndFillsTheList) {
         QFontMetrics(v.lstKlima->font()).horizontalAdvance(v.lstKlima->item(1)->text());
     EXPECT_LT(zeile, v.lstKlima->viewport()->width());
 
-    p.Wahl = "Sonst";
-    frmMulti s(p, d, lage);
+    frmMulti s(p, d, lage, "Sonst");
     EXPECT_EQ(s.lstKlima->count(), 0);
-    EXPECT_TRUE(p.Wahl.empty());
 }
 
 TEST_F(FrmMultiTest, EnterDoubleClickAndEsc) {
     struct Fall {
         const char* was;
         std::function<void(frmMulti&)> tun;
-        std::string wahl;
+        std::optional<std::string> wahl; // nothing: closed without a choice
     };
     const std::string erste = "Stahlrohr neu" + std::string(27, ' ') + " 0.0450";
     const std::string zweite = "Kupferrohr" + std::string(30, ' ') + " 0.0015";
     const Fall faelle[] = {
-        {"Esc", [](frmMulti& m) { QTest::keyClick(m.lstKlima, Qt::Key_Escape); }, ""},
+        {"Esc", [](frmMulti& m) { QTest::keyClick(m.lstKlima, Qt::Key_Escape); }, std::nullopt},
         {"Enter without a line", [](frmMulti& m) { QTest::keyClick(m.lstKlima, Qt::Key_Return); },
-         ""},
+         std::nullopt},
         {"Down and Enter",
          [](frmMulti& m) {
              QTest::keyClick(m.lstKlima, Qt::Key_Down);
@@ -110,8 +105,8 @@ TEST_F(FrmMultiTest, EnterDoubleClickAndEsc) {
          zweite},
     };
     for (const Fall& f : faelle) {
-        p.Wahl = "Rau";
-        frmMulti m(p, d, lage);
+        frmMulti m(p, d, lage, "Rau");
+        std::optional<std::string> antwort;
         test::mitModalemDialog(
             [&](QWidget* w) {
                 ASSERT_EQ(w, &m);
@@ -119,17 +114,16 @@ TEST_F(FrmMultiTest, EnterDoubleClickAndEsc) {
                 ASSERT_TRUE(QTest::qWaitForWindowActive(&m));
                 f.tun(m);
             },
-            [&] { m.exec(); });
+            [&] { antwort = m.exec(); });
         EXPECT_FALSE(m.isVisible()) << f.was;
-        EXPECT_EQ(p.Wahl, f.wahl) << f.was;
+        EXPECT_EQ(antwort, f.wahl) << f.was;
     }
     EXPECT_EQ(d.unerwartet, 0);
 }
 
 TEST_F(FrmMultiTest, ResizeRuleAndRememberedPlace) {
-    p.Wahl = "Zeta";
     {
-        frmMulti m(p, d, lage);
+        frmMulti m(p, d, lage, "Zeta");
         test::zeigen(m);
         m.hoeheSetzen(9600);
         QTRY_COMPARE(m.lstKlima->height(),
@@ -141,13 +135,13 @@ TEST_F(FrmMultiTest, ResizeRuleAndRememberedPlace) {
         m.close();
     }
     EXPECT_NEAR(lage.hoehe, 9600, 15);
-    frmMulti wieder(p, d, lage);
+    frmMulti wieder(p, d, lage, "Zeta");
     EXPECT_NEAR(wieder.hoeheTwips(), 9600, 15);
     EXPECT_NE(wieder.pos(), QPoint(0, 0));
 
     // a remembered height up to 9000 twips is not restored
     lage.hoehe = 8000;
-    frmMulti klein(p, d, lage);
+    frmMulti klein(p, d, lage, "Zeta");
     EXPECT_NEAR(klein.hoeheTwips(), 7200, 15);
 }
 

@@ -1,6 +1,7 @@
 #include "ui/frmselect.hpp"
 
 #include <QAction>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -18,6 +19,7 @@
 #include "files/epanetdatei.hpp"
 #include "files/projektdatei.hpp"
 #include "files/stellorgandatei.hpp"
+#include "model/text.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/frmbmp.hpp"
 #include "output/frmhlp.hpp"
@@ -297,7 +299,6 @@ TEST_F(FrmSelectTest, OpenAProject) {
     EXPECT_EQ(a.titel, kTag + "      Oeffnen Vornak");
     EXPECT_EQ(a.filter, "Vornak-Dateien  *.dp|*.dp");
     EXPECT_EQ(a.vorschlag, ordner.datei("projekte/*.dp"));
-    EXPECT_EQ(w->DialogArt, 1);
     EXPECT_EQ(p.Obco, "Haus");
     EXPECT_EQ(p.SpeicherPfad, ss(haus));
     EXPECT_EQ(w->windowTitle(), kTag + "      Haus");
@@ -313,6 +314,40 @@ TEST_F(FrmSelectTest, OpenAProject) {
         d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + fehlt + ": "));
     EXPECT_EQ(p.Obco, "");
     EXPECT_EQ(p.Obj.Obj[0], "");
+}
+
+TEST_F(FrmSelectTest, AProjectReadInPartIsNoCorrectNetwork) {
+    // The file says the network was computed, but it ends after 200 lines.
+    const QString haus = hausSchreiben();
+    QFile f(haus);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QList<QByteArray> zeilen = f.readAll().split('\n');
+    f.close();
+    ASSERT_GT(zeilen.size(), 300);
+    QByteArray anfang;
+    for (int i = 0; i < 200; ++i) anfang += zeilen[i] + '\n';
+    test::schreiben(haus, anfang.toStdString());
+
+    auto w = starten();
+    d.oeffnenAntworten = {haus};
+    menue(*w, "mnuFOpenVornak")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_TRUE(
+        d.nachrichten[0].text.startsWith(QStringLiteral("Fehler beim Öffnen von ") + haus + ": "));
+    EXPECT_EQ(text(*w, "lblBerech"), QStringLiteral("unvollständig"));
+    EXPECT_EQ(text(*w, "lblDatei"),
+              QStringLiteral("Datei  ") + haus + QStringLiteral("  nur bis Zeile 200 gelesen"));
+    // "Speichern" cannot overwrite the damaged file.
+    EXPECT_EQ(p.SpeicherPfad, "");
+
+    // The print window needs a new calculation first.
+    d.druckerAntworten = {ordner.datei("a.pdf")};
+    menue(*w, "mnuPrint")->trigger();
+    auto* druck = qobject_cast<frmPrint*>(w->fenster(Fenster::Print).data());
+    ASSERT_NE(druck, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(druck));
+    EXPECT_FALSE(druck->cmdA->isEnabled());
+    EXPECT_EQ(druck->lblMeld->text(), QStringLiteral(" Kontrollieren Sie Menü Uebersicht  "));
 }
 
 TEST_F(FrmSelectTest, OpenWithUnsavedChanges) {
@@ -335,7 +370,6 @@ TEST_F(FrmSelectTest, OpenWithUnsavedChanges) {
     EXPECT_EQ(p.Obj.Obj[0], "");
     EXPECT_EQ(p.Sto[1].Vfab, "");
     EXPECT_EQ(p.Geaendert, kFalse);
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(p.SpeicherPfad, "");
     EXPECT_EQ(w->windowTitle(), kTag + "      ");
     EXPECT_EQ(d.unerwartet, 0);
@@ -367,7 +401,6 @@ TEST_F(FrmSelectTest, OpenProposesTheProjectFolder) {
         d.oeffnenAntworten = {std::nullopt};
         menue(*w, "mnuFOpenVornak")->trigger();
         EXPECT_EQ(ss(d.oeffnenFragen.back().vorschlag), f.vorschlag) << f.pathVornak;
-        EXPECT_EQ(p.Wahl, "");
     }
 }
 
@@ -399,24 +432,36 @@ TEST_F(FrmSelectTest, SaveAs) {
     EXPECT_TRUE(QDir(ordner.datei("projekte")).isEmpty());
     EXPECT_EQ(p.Geaendert, kTrue);
 
-    // A name without ".dp" is refused; nothing is written.
-    const QString ohne = ordner.datei("projekte/Neubau");
-    d.speichernAntworten = {ohne};
+    // Another extension is refused with the reason; nothing is written and
+    // the save path is not taken.
+    const QString falsch = ordner.datei("projekte/Neubau.txt");
+    d.speichernAntworten = {falsch};
     menue(*w, "mnuFSaveUnter")->trigger();
-    EXPECT_EQ(d.nachrichtTexte(), QStringList{"NICHT gespeichert: Dateiname inkorrekt"});
-    EXPECT_FALSE(gibtEs(ohne));
+    EXPECT_EQ(d.nachrichtTexte(),
+              QStringList{"NICHT gespeichert: Dateiname inkorrekt - Projektdateien enden auf .dp"});
+    EXPECT_FALSE(gibtEs(falsch));
+    EXPECT_EQ(p.Geaendert, kTrue);
+    EXPECT_FALSE(endetMitOhneFall(p.SpeicherPfad, ".txt"));
 
-    // A proper name: written, the caption names it, and "Speichern" works from now on.
-    const QString neu = ordner.datei("projekte/Neubau.dp");
-    d.speichernAntworten = {neu};
+    // A name without extension gets ".dp": written, the caption names it, and
+    // "Speichern" works from now on.
+    const QString neu = ordner.datei("projekte/Neubau Müller.dp");
+    d.speichernAntworten = {ordner.datei("projekte/Neubau Müller")};
     menue(*w, "mnuFSaveUnter")->trigger();
     EXPECT_TRUE(gibtEs(neu));
     EXPECT_EQ(p.Geaendert, kFalse);
-    EXPECT_EQ(w->windowTitle(), kTag + "      Neubau");
+    EXPECT_EQ(w->windowTitle(), kTag + "      Neubau Müller");
     EXPECT_TRUE(
         text(*w, "lblDatei").startsWith(QStringLiteral("Datei  ") + neu + "  gespeichert  "));
     EXPECT_NE(text(*w, "lblDatum"), ".");
     EXPECT_EQ(d.nachrichten.size(), 1u);
+
+    // Such a name of a file that is there already: replaced only after Yes.
+    d.speichernAntworten = {ordner.datei("projekte/Neubau Müller")};
+    d.knopfAntworten = {Knopf::Nein};
+    menue(*w, "mnuFSaveUnter")->trigger();
+    ASSERT_EQ(d.nachrichten.size(), 2u);
+    EXPECT_EQ(d.nachrichten[1].text, neu + " existiert bereits. Ersetzen?");
 
     // Save-as of a named project proposes its own file.
     d.speichernAntworten = {std::nullopt};
@@ -425,7 +470,7 @@ TEST_F(FrmSelectTest, SaveAs) {
     QFile::remove(neu);
     menue(*w, "mnuFSave")->trigger();
     EXPECT_TRUE(gibtEs(neu));
-    EXPECT_EQ(d.nachrichten.size(), 1u);
+    EXPECT_EQ(d.nachrichten.size(), 2u);
 }
 
 TEST_F(FrmSelectTest, ExportCsvThroughTheSaveDialog) {
@@ -562,15 +607,13 @@ TEST_F(FrmSelectTest, ValveFileIntoASlot) {
     p.Sto[2].VAnz = 4;
     p.T(0, 0).Ok = kTrue;
 
-    // Cancelled: nothing changes, Wahl is empty again.
+    // Cancelled: nothing changes.
     d.oeffnenAntworten = {std::nullopt};
     menue(*w, "mnuFOpenV2")->trigger();
     ASSERT_EQ(d.oeffnenFragen.size(), 1u);
     EXPECT_EQ(d.oeffnenFragen[0].titel, kTag + "      Oeffnen Stellorgan 2");
     EXPECT_EQ(d.oeffnenFragen[0].filter, "V-Dateien  V*.txt|V*.txt");
     EXPECT_EQ(d.oeffnenFragen[0].vorschlag, ordner.datei("V*.*"));
-    EXPECT_EQ(w->DialogArt, 12);
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(p.Sto[2].Vfab, "Altes Ventil");
     EXPECT_EQ(p.Geaendert, kFalse);
 
@@ -664,7 +707,6 @@ TEST_F(FrmSelectTest, FloorHeatingImport) {
     menue(*w, "mnuFOpenF")->trigger();
     EXPECT_TRUE(d.nachrichten.empty());
     EXPECT_EQ(p.Obj.Obj[0], "");
-    EXPECT_EQ(p.Wahl, "");
     EXPECT_EQ(w->windowTitle(), kTag + "      ");
 }
 

@@ -38,8 +38,8 @@ class FrmStraengeTest : public ::testing::Test {
         strang(p, 3, "Ast", 1, 2, "P1", "P2", "X");
     }
 
-    static QStringList zeilen(const frmStraenge& f) { return test::listenZeilen(f.lstRaeume); }
-    static void markieren(frmStraenge& f, int zeile) { test::zeileMarkieren(f.lstRaeume, zeile); }
+    static QStringList zeilen(const frmStraenge& f) { return test::listenZeilen(f.lstStraenge); }
+    static void markieren(frmStraenge& f, int zeile) { test::zeileMarkieren(f.lstStraenge, zeile); }
 };
 
 TEST_F(FrmStraengeTest, EmptyProjectShowsOneLineAndInsertKeepsItEmpty) {
@@ -47,7 +47,7 @@ TEST_F(FrmStraengeTest, EmptyProjectShowsOneLineAndInsertKeepsItEmpty) {
     test::zeigen(f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Vornak-54      Uebersicht      Haus"));
     EXPECT_EQ(zeilen(f), QStringList{QStringLiteral("  1   ") + QString(35, QLatin1Char(' '))});
-    EXPECT_TRUE(QFontInfo(f.lstRaeume->font()).fixedPitch());
+    EXPECT_TRUE(QFontInfo(f.lstStraenge->font()).fixedPitch());
     EXPECT_EQ(p.T(0, 0).Ok, kTrue);
 
     markieren(f, 0);
@@ -103,7 +103,7 @@ TEST_F(FrmStraengeTest, InsertBeforeStrand2MovesTheReferenceAlong) {
     test::zeigen(f);
     ASSERT_EQ(zeilen(f).size(), 4);
     markieren(f, 1);
-    QTest::keyClick(f.lstRaeume, Qt::Key_Insert);
+    QTest::keyClick(f.lstStraenge, Qt::Key_Insert);
 
     EXPECT_EQ(zeilen(f).size(), 5);
     EXPECT_FALSE(strangBelegt(p, 2));
@@ -112,7 +112,7 @@ TEST_F(FrmStraengeTest, InsertBeforeStrand2MovesTheReferenceAlong) {
     EXPECT_EQ(p.St(4).Rbez, "Ast");
     EXPECT_EQ(p.St(4).Stref, 3);
     EXPECT_TRUE(zeilen(f).at(3).mid(41, 3) == QStringLiteral("  3"));
-    EXPECT_EQ(f.lstRaeume->currentRow(), 1); // the selection stays
+    EXPECT_EQ(f.lstStraenge->currentRow(), 1); // the selection stays
     EXPECT_EQ(p.Geaendert, kTrue);
 }
 
@@ -123,9 +123,12 @@ TEST_F(FrmStraengeTest, DeleteAsksAndDropsTheReferenceToTheDeletedStrand) {
     markieren(f, 1);
 
     d.knopfAntworten.push_back(Knopf::Nein);
-    QTest::keyClick(f.lstRaeume, Qt::Key_Delete);
+    QTest::keyClick(f.lstStraenge, Qt::Key_Delete);
     ASSERT_EQ(d.nachrichten.size(), 1u);
-    EXPECT_EQ(d.nachrichten[0].text, QStringLiteral("Wollen Sie Strang 2 wirklich löschen?"));
+    // the question names the strand that uses strand 2 as its reference
+    EXPECT_EQ(d.nachrichten[0].text,
+              QStringLiteral("Wollen Sie Strang 2 wirklich löschen?\n\nStrang 3 verwendet Strang 2 "
+                             "als Referenzstrang und hat danach keinen mehr."));
     EXPECT_EQ(d.nachrichten[0].titel, QStringLiteral("Strang löschen"));
     EXPECT_TRUE(d.nachrichten[0].jaNein);
     EXPECT_EQ(p.St(2).Rbez, "Zweig");
@@ -137,12 +140,16 @@ TEST_F(FrmStraengeTest, DeleteAsksAndDropsTheReferenceToTheDeletedStrand) {
     EXPECT_EQ(p.St(2).Stref, 0);
     EXPECT_EQ(zeilen(f).size(), 3);
     EXPECT_EQ(p.Geaendert, kTrue);
+    // and the message line says afterwards which strand lost its reference
+    EXPECT_TRUE(f.lblMeld->text().contains(
+        QStringLiteral(" Strang 2 gelöscht: Strang 2 ohne Referenzstrang  ")))
+        << f.lblMeld->text().toStdString();
 
     // an empty strand goes without a question; nothing selected gives the message
     markieren(f, 2);
     f.cmdDelete->click();
     EXPECT_EQ(d.nachrichten.size(), 2u);
-    f.lstRaeume->clearSelection();
+    f.lstStraenge->clearSelection();
     f.cmdDelete->click();
     EXPECT_EQ(d.nachrichten.back().text, QStringLiteral("Markieren Sie den zu löschenden Strang!"));
     EXPECT_EQ(d.unerwartet, 0);
@@ -179,7 +186,7 @@ TEST_F(FrmStraengeTest, EveryRefusalOfTheCopy) {
     test::zeigen(f);
     const QString titel = QStringLiteral("Strang kopieren");
 
-    f.lstRaeume->clearSelection();
+    f.lstStraenge->clearSelection();
     f.cmdCopy->click();
     ASSERT_EQ(d.nachrichten.size(), 1u);
     EXPECT_EQ(d.nachrichten[0].text, QStringLiteral("Markieren Sie den zu kopierenden Strang!"));
@@ -232,18 +239,18 @@ TEST_F(FrmStraengeTest, DoubleClickOpensTheStrandAndKeysReachTheWindow) {
     test::zeigen(f);
     QSignalSpy oeffnen(&f, &frmStraenge::strangOeffnen);
     QSignalSpy hilfe(&f, &EbenenFenster::hilfe);
-    QListWidgetItem* it = f.lstRaeume->item(2);
-    const QRect r = f.lstRaeume->visualItemRect(it);
-    QTest::mouseClick(f.lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(f.lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
+    QListWidgetItem* it = f.lstStraenge->item(2);
+    const QRect r = f.lstStraenge->visualItemRect(it);
+    QTest::mouseClick(f.lstStraenge->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(f.lstStraenge->viewport(), Qt::LeftButton, {}, r.center());
     ASSERT_EQ(oeffnen.count(), 1);
     EXPECT_EQ(p.Sb, 3);
 
-    QTest::keyClick(f.lstRaeume, Qt::Key_F1);
+    QTest::keyClick(f.lstStraenge, Qt::Key_F1);
     ASSERT_EQ(hilfe.count(), 1);
     EXPECT_EQ(hilfe.at(0).at(0).toString(), QStringLiteral("3_Druckverlust.hlp"));
 
-    QTest::keyClick(f.lstRaeume, Qt::Key_Escape);
+    QTest::keyClick(f.lstStraenge, Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
 }
 
@@ -254,11 +261,11 @@ TEST_F(FrmStraengeTest, ResizeRulesAndRememberedGeometry) {
         f.hoeheSetzen(6000);
         QApplication::processEvents();
         const double tpp = 1440.0 / f.logicalDpiY();
-        EXPECT_NEAR(f.lstRaeume->height() * tpp, 6000 - 2850, 30);
+        EXPECT_NEAR(f.lstStraenge->height() * tpp, 6000 - 2850, 30);
         EXPECT_NEAR(f.cmdInsert->y() * tpp, 6000 - 2040, 30);
         EXPECT_NEAR(f.lblMeld->y() * tpp, 6000 - 1560, 30);
         EXPECT_NEAR(f.lblHlz->y() * tpp, 6000 - 1080, 30);
-        EXPECT_LE(f.lstRaeume->y() + f.lstRaeume->height(), f.cmdInsert->y());
+        EXPECT_LE(f.lstStraenge->y() + f.lstStraenge->height(), f.cmdInsert->y());
         f.move(200, 150);
         f.close();
     }

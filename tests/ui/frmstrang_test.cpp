@@ -176,7 +176,7 @@ TEST_F(FrmStrangTest, ReferenceBox200And40000) {
     p.Sb = 2;
     frmStrang f(p, d, lage, quelle);
     test::zeigen(f);
-    EXPECT_TRUE(f.lblMeld->text().isEmpty());
+    EXPECT_EQ(f.lblMeld->text(), QStringLiteral(" Fehlerhafte Teilstrecken: 1, 2  "));
 
     f.txtStref->setFocus();
     f.txtStref->selectAll();

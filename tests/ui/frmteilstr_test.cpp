@@ -135,27 +135,27 @@ TEST_F(FrmTeilstrTest, TypingIsStoredAtOnceInTheRegionalForm) {
     EXPECT_EQ(t(3).Lang, 0.75f);
     EXPECT_EQ(f.txtLang->text(), QStringLiteral("0,75"));
 
-    // letters store 0, and the calculation says what is wrong
+    // letters are refused: the value stays and the notice line says so
+    const Real dia = t(3).Dia;
     tippen(f, f.txtDia, QStringLiteral("abc"));
-    EXPECT_EQ(t(3).Dia, 0.0f);
-    EXPECT_TRUE(
-        f.lblMeld->text().contains(QStringLiteral("unzulässiger hydraulischer Durchmesser")));
-    EXPECT_EQ(hinten(f.lblMeld), fehlerFarbe());
-    EXPECT_EQ(t(3).Ok, kFalse);
+    EXPECT_EQ(t(3).Dia, dia);
+    EXPECT_TRUE(f.lblMelo->text().contains(QStringLiteral("'abc' ist keine Zahl - D bleibt ")))
+        << f.lblMelo->text().toStdString();
+    EXPECT_EQ(hinten(f.lblMelo), hinweisFarbe());
 
-    // integer boxes: the leading number with "." rounded, nothing from 32000 on
-    // (typed key by key, 40000 keeps the 4000 of the keystroke before)
+    // count boxes: whole numbers only; from 32000 on and fractions are refused
+    // and the count from before stays
     struct Fall {
         const char* text;
         Int par;
     };
-    const Fall faelle[] = {{"2.7x", 3}, {"2.5", 2}, {"40000", 4000}, {"-3", -3}, {"x", 0}};
+    const Fall faelle[] = {{"2.7x", 1}, {"2.5", 1}, {"40000", 1}, {"3", 3}, {"x", 3}, {"-3", 1}};
     for (const Fall& fall : faelle) {
         f.txtPar->setFocus(Qt::TabFocusReason);
         f.txtPar->selectAll();
         QTest::keyClicks(f.txtPar, QString::fromLatin1(fall.text));
-        EXPECT_EQ(t(3).Par, fall.par) << fall.text;
         f.txtTsbem->setFocus(Qt::TabFocusReason);
+        EXPECT_EQ(t(3).Par, fall.par) << fall.text;
     }
     // the calculation and the refresh make a count of 0 or less a single path
     EXPECT_EQ(t(3).Par, 1);
@@ -324,11 +324,9 @@ TEST_F(FrmTeilstrTest, F2TakesRoughnessAndPipeDiameter) {
     });
     EXPECT_EQ(t(3).Ks, 0.0015f);
     EXPECT_EQ(f.txtKs->text(), QStringLiteral("0.0015"));
-    EXPECT_TRUE(p.Wahl.empty());
     // Esc in the list changes nothing
     imWaehler(f.txtKs, [](frmMulti& m) { QTest::keyClick(m.lstKlima, Qt::Key_Escape); });
     EXPECT_EQ(t(3).Ks, 0.0015f);
-    EXPECT_TRUE(p.Wahl.empty());
 
     f.txtDia->setFocus(Qt::TabFocusReason);
     EXPECT_EQ(f.lblHlz->text(), QStringLiteral(" F1 = Hilfe      F2 = Rohr-Dimensionen"));
@@ -617,3 +615,29 @@ TEST(FrmTeilstrBeispiel, PresetStepEffectBesideTheStep) {
 }
 
 } // namespace
+
+TEST_F(FrmTeilstrTest, ResultsAnErrorDoesNotReachShowBlank) {
+    frmTeilstr f(p, d, lage, multiLage);
+    test::zeigen(f);
+    ASSERT_FALSE(f.lblVv->text().trimmed().isEmpty());
+    const QString dh = f.lblDh->text();
+
+    // No flow: the calculation stops before velocity, friction and pressure drops.
+    tippen(f, f.txtMpin, QStringLiteral("-100"));
+    EXPECT_TRUE(f.lblMeld->text().contains(QStringLiteral("unzulässiger Durchfluss")));
+    for (QLabel* l : {f.lblDh, f.lblVv, f.lblRe, f.lblRr, f.lblDpl, f.lblDp, f.lblFlow})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+
+    // A negative length stops after the geometry: the diameter holds, the rest goes.
+    tippen(f, f.txtMpin, QStringLiteral("360"));
+    EXPECT_FALSE(f.lblVv->text().trimmed().isEmpty());
+    tippen(f, f.txtLang, QStringLiteral("-5"));
+    EXPECT_TRUE(f.lblMeld->text().contains(QStringLiteral("unzulässige Länge")));
+    EXPECT_EQ(f.lblDh->text(), dh);
+    for (QLabel* l : {f.lblVv, f.lblRr, f.lblDpl, f.lblDp})
+        EXPECT_TRUE(l->text().isEmpty()) << l->objectName().toStdString();
+
+    tippen(f, f.txtLang, QStringLiteral("5"));
+    EXPECT_FALSE(f.lblDpl->text().trimmed().isEmpty());
+    EXPECT_EQ(t(3).Lang, 5);
+}

@@ -115,7 +115,7 @@ TEST(NetzEingabe, TypedNetworkGivesTheResultsOfTheSameNetworkFromAFile) {
     menue->trigger();
     auto* uebersicht = qobject_cast<frmStraenge*>(haupt.fenster(Fenster::Straenge).data());
     ASSERT_TRUE(QTest::qWaitForWindowActive(uebersicht));
-    doppelklick(uebersicht->lstRaeume, 0);
+    doppelklick(uebersicht->lstStraenge, 0);
     ASSERT_TRUE(QTest::qWaitForWindowActive(w.strang()));
     schreiben(w.strang()->txtRbez, QStringLiteral("Haupt"));
     doppelklick(w.strang()->lstTeilstr, 0);

@@ -8,11 +8,11 @@
 #include <QTest>
 #include <gtest/gtest.h>
 
+#include "basis/eingabefeld.hpp"
 #include "fensterhilfe.hpp"
 #include "hauptfenster.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
-#include "ui/eingabefeld.hpp"
 #include "ui/frmgrundlagen.hpp"
 #include "ui/frmkventil.hpp"
 #include "ui/frmselect.hpp"
@@ -37,13 +37,13 @@ TEST_F(Opener, MenuOverviewStrandEditorHelpAndClosing) {
     auto* uebersicht = qobject_cast<frmStraenge*>(haupt.fenster(Fenster::Straenge).data());
     ASSERT_NE(uebersicht, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(uebersicht));
-    ASSERT_EQ(uebersicht->lstRaeume->count(), 3);
+    ASSERT_EQ(uebersicht->lstStraenge->count(), 3);
     EXPECT_EQ(p.Smax, 2);
 
     // double-click on strand 2 opens the strand editor on it
-    const QRect r = uebersicht->lstRaeume->visualItemRect(uebersicht->lstRaeume->item(1));
-    QTest::mouseClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
-    QTest::mouseDClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r.center());
+    const QRect r = uebersicht->lstStraenge->visualItemRect(uebersicht->lstStraenge->item(1));
+    QTest::mouseClick(uebersicht->lstStraenge->viewport(), Qt::LeftButton, {}, r.center());
+    QTest::mouseDClick(uebersicht->lstStraenge->viewport(), Qt::LeftButton, {}, r.center());
     auto* strang = qobject_cast<frmStrang*>(haupt.fenster(Fenster::Strang).data());
     ASSERT_NE(strang, nullptr);
     ASSERT_TRUE(QTest::qWaitForWindowActive(strang));
@@ -62,9 +62,9 @@ TEST_F(Opener, MenuOverviewStrandEditorHelpAndClosing) {
     EXPECT_EQ(haupt.fenster(Fenster::Straenge).data(), uebersicht);
 
     // another strand chosen while the editor is open: the same editor shows it
-    const QRect r1 = uebersicht->lstRaeume->visualItemRect(uebersicht->lstRaeume->item(0));
-    QTest::mouseClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r1.center());
-    QTest::mouseDClick(uebersicht->lstRaeume->viewport(), Qt::LeftButton, {}, r1.center());
+    const QRect r1 = uebersicht->lstStraenge->visualItemRect(uebersicht->lstStraenge->item(0));
+    QTest::mouseClick(uebersicht->lstStraenge->viewport(), Qt::LeftButton, {}, r1.center());
+    QTest::mouseDClick(uebersicht->lstStraenge->viewport(), Qt::LeftButton, {}, r1.center());
     EXPECT_EQ(haupt.fenster(Fenster::Strang).data(), strang);
     EXPECT_TRUE(QTest::qWaitForWindowActive(strang));
     EXPECT_EQ(strang->txtR->text(), QStringLiteral(" 1"));

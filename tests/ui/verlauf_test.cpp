@@ -16,13 +16,13 @@
 #include <utility>
 
 #include "basis/anzeige.hpp"
+#include "basis/eingabefeld.hpp"
 #include "calc/berechnung.hpp"
 #include "fensterhilfe.hpp"
 #include "files/projektdatei.hpp"
 #include "skriptdialoge.hpp"
 #include "strangbeispiel.hpp"
 #include "teilstrhilfe.hpp"
-#include "ui/eingabefeld.hpp"
 #include "ui/frmgrundlagen.hpp"
 #include "ui/frmkventil.hpp"
 #include "ui/frmobjekt.hpp"
@@ -63,15 +63,19 @@ class VerlaufTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Projekt q;
-        test::wasser(q);
-        test::strang(q, 1, "Haupt", 4);
-        test::strang(q, 2, "Zweig", 2, 0, "B", "", "Z");
+        beispiel(q);
         q.Obj.Obj[0] = "Haus";
         NetzBerechnen(q);
         ASSERT_TRUE(ProjektSpeichern(q, ss(ordner.datei("Haus.dp")), "01.02.2026", "10:00").ok);
         haupt = std::make_unique<frmSelect>(ordner.pfad(), p, d, ordner.datei("Haus.dp"));
         ASSERT_TRUE(haupt->startOk());
         ASSERT_EQ(p.Obco, "Haus");
+    }
+
+    virtual void beispiel(Projekt& q) {
+        test::wasser(q);
+        test::strang(q, 1, "Haupt", 4);
+        test::strang(q, 2, "Zweig", 2, 0, "B", "", "Z");
     }
 
   public:
@@ -89,6 +93,18 @@ class VerlaufTest : public ::testing::Test {
     QWidget* grundlagenOeffnen() { return aktiv(haupt->GrundlagenZeigen()); }
     QWidget* objektOeffnen() { return aktiv(haupt->ObjektZeigen()); }
     QWidget* ventilOeffnen() { return aktiv(haupt->KventilZeigen()); }
+    // "&Speichern" of the main window, which the user reaches from there.
+    void speichern() {
+        QWidget* vorher = QApplication::activeWindow();
+        haupt->show();
+        haupt->activateWindow();
+        aktiv(haupt.get());
+        haupt->Speichern();
+        if (vorher) {
+            vorher->activateWindow();
+            aktiv(vorher);
+        }
+    }
 
   protected:
     static QWidget* aktiv(QWidget* w) {
@@ -157,6 +173,7 @@ TEST_P(VerlaufFaelle, EditGoesWithCtrlZAndComesBackWithCtrlY) {
 
 QWidget* teilstrecke2(VerlaufTest& t);
 QWidget* strang1(VerlaufTest& t);
+QWidget* strang2(VerlaufTest& t);
 QWidget* uebersicht(VerlaufTest& t);
 QWidget* grundlagen(VerlaufTest& t);
 QWidget* objekt(VerlaufTest& t);
@@ -221,6 +238,26 @@ const Fall kFaelle[] = {
          st(w).cmdDelete->click();
      },
      [](QWidget* w) { return zeilen(st(w).lstTeilstr); }},
+    {"StrandEditorReference", strang2,
+     [](QWidget* w, SkriptDialoge&) {
+         st(w).txtStref->setFocus(Qt::TabFocusReason);
+         st(w).txtStref->selectAll();
+         QTest::keyClicks(st(w).txtStref, QStringLiteral("1"));
+         st(w).lstTeilstr->setFocus(Qt::TabFocusReason);
+     },
+     [](QWidget* w) { return st(w).txtStref->text(); }},
+    {"StrandEditorEditsThatCancelInASum", strang2,
+     [](QWidget* w, SkriptDialoge&) {
+         // One section less and a reference strand one higher, the focus
+         // staying in the reference box (Alt+L clicks the delete button).
+         test::zeileMarkieren(st(w).lstTeilstr, 0);
+         st(w).txtStref->setFocus(Qt::TabFocusReason);
+         st(w).txtStref->selectAll();
+         QTest::keyClicks(st(w).txtStref, QStringLiteral("1"));
+         st(w).cmdDelete->click();
+         st(w).lstTeilstr->setFocus(Qt::TabFocusReason);
+     },
+     [](QWidget* w) { return st(w).txtStref->text() + '\n' + zeilen(st(w).lstTeilstr); }},
     {"StrandEditorName", strang1,
      [](QWidget* w, SkriptDialoge&) {
          st(w).txtRbez->setFocus(Qt::TabFocusReason);
@@ -231,24 +268,24 @@ const Fall kFaelle[] = {
      [](QWidget* w) { return st(w).txtRbez->text(); }},
     {"OverviewInsert", uebersicht,
      [](QWidget* w, SkriptDialoge&) {
-         test::zeileMarkieren(ue(w).lstRaeume, 0);
+         test::zeileMarkieren(ue(w).lstStraenge, 0);
          ue(w).cmdInsert->click();
      },
-     [](QWidget* w) { return zeilen(ue(w).lstRaeume); }},
+     [](QWidget* w) { return zeilen(ue(w).lstStraenge); }},
     {"OverviewCopy", uebersicht,
      [](QWidget* w, SkriptDialoge& d) {
-         test::zeileMarkieren(ue(w).lstRaeume, 0);
+         test::zeileMarkieren(ue(w).lstStraenge, 0);
          d.eingabeAntworten.push_back(QStringLiteral("5"));
          ue(w).cmdCopy->click();
      },
-     [](QWidget* w) { return zeilen(ue(w).lstRaeume); }},
+     [](QWidget* w) { return zeilen(ue(w).lstStraenge); }},
     {"OverviewDelete", uebersicht,
      [](QWidget* w, SkriptDialoge& d) {
-         test::zeileMarkieren(ue(w).lstRaeume, 0);
+         test::zeileMarkieren(ue(w).lstStraenge, 0);
          d.knopfAntworten.push_back(Knopf::Ja);
          ue(w).cmdDelete->click();
      },
-     [](QWidget* w) { return zeilen(ue(w).lstRaeume); }},
+     [](QWidget* w) { return zeilen(ue(w).lstStraenge); }},
     {"BasicsDensityTyped", grundlagen,
      [](QWidget* w, SkriptDialoge&) {
          gr(w).txtRhof->setFocus(Qt::TabFocusReason);
@@ -295,6 +332,9 @@ QWidget* teilstrecke2(VerlaufTest& t) {
 QWidget* strang1(VerlaufTest& t) {
     return t.strangOeffnen(1);
 }
+QWidget* strang2(VerlaufTest& t) {
+    return t.strangOeffnen(2);
+}
 QWidget* uebersicht(VerlaufTest& t) {
     return t.uebersichtOeffnen();
 }
@@ -313,6 +353,102 @@ INSTANTIATE_TEST_SUITE_P(Fenster, VerlaufFaelle, ::testing::ValuesIn(kFaelle),
                              return std::string(i.param.name);
                          });
 
+// After a save, entering and leaving a box without typing changes nothing:
+// the project stays saved and the network keeps its flag.
+struct NachDemSpeichern {
+    const char* name;
+    std::function<QWidget*(VerlaufTest&)> oeffnen;
+    std::function<void(QWidget*)> bearbeiten;
+    std::function<void(QWidget*)> eintretenUndVerlassen;
+};
+
+void PrintTo(const NachDemSpeichern& f, std::ostream* os) {
+    *os << f.name;
+}
+
+class GespeichertBleibt : public VerlaufTest,
+                          public ::testing::WithParamInterface<NachDemSpeichern> {};
+
+TEST_P(GespeichertBleibt, LeavingABoxAfterASaveMarksNothing) {
+    const NachDemSpeichern& f = GetParam();
+    QWidget* w = f.oeffnen(*this);
+    ASSERT_NE(w, nullptr);
+    f.bearbeiten(w);
+    ASSERT_EQ(p.Geaendert, kTrue);
+    speichern();
+    ASSERT_EQ(p.Geaendert, kFalse);
+    NetzBerechnen(p); // as the overview does
+    ASSERT_EQ(p.T(0, 0).Ok, kTrue);
+    const std::string gespeichert = stand(p);
+
+    f.eintretenUndVerlassen(w);
+    EXPECT_EQ(p.Geaendert, kFalse);
+    EXPECT_EQ(p.T(0, 0).Ok, kTrue);
+    EXPECT_EQ(stand(p), gespeichert);
+}
+
+const NachDemSpeichern kNachDemSpeichern[] = {
+    {"Basics", grundlagen,
+     [](QWidget* w) {
+         gr(w).txtRhof->setFocus(Qt::TabFocusReason);
+         gr(w).txtRhof->selectAll();
+         QTest::keyClicks(gr(w).txtRhof, QStringLiteral("1025"));
+         gr(w).txtEtaf->setFocus(Qt::TabFocusReason);
+     },
+     [](QWidget* w) {
+         gr(w).txtRhof->setFocus(Qt::TabFocusReason);
+         gr(w).txtEtaf->setFocus(Qt::TabFocusReason);
+     }},
+    {"Object", objekt,
+     [](QWidget* w) {
+         auto& o = *static_cast<frmObjekt*>(w);
+         o.txtObj[0]->setFocus(Qt::TabFocusReason);
+         QTest::keyClicks(o.txtObj[0], QStringLiteral(" am See"));
+         o.txtObj[1]->setFocus(Qt::TabFocusReason);
+     },
+     [](QWidget* w) {
+         auto& o = *static_cast<frmObjekt*>(w);
+         o.txtObj[0]->setFocus(Qt::TabFocusReason);
+         o.txtObj[1]->setFocus(Qt::TabFocusReason);
+     }},
+};
+
+INSTANTIATE_TEST_SUITE_P(Fenster, GespeichertBleibt, ::testing::ValuesIn(kNachDemSpeichern),
+                         [](const ::testing::TestParamInfo<NachDemSpeichern>& i) {
+                             return std::string(i.param.name);
+                         });
+
+// Strand 2 branches off strand 1 at P1 and rejoins it at P3; its valve takes
+// up what strand 1 leaves over between the two points.
+class VerlaufZweigTest : public VerlaufTest {
+  protected:
+    void beispiel(Projekt& q) override {
+        test::wasser(q);
+        test::strang(q, 1, "Haupt", 4);
+        test::strang(q, 2, "Zweig", 2, 1, "P1", "P3", "Z");
+        q.T(2, 2).Sto = 3;
+        NetzBerechnen(q);
+    }
+};
+
+TEST_F(VerlaufZweigTest, AnEditOfTheReferenceStrandLeavesTheBranchUnchanged) {
+    auto& t = *static_cast<frmTeilstr*>(teilstreckeOeffnen(1, 2));
+    test::tippen(t, t.txtLang, QStringLiteral("12"));
+    ASSERT_EQ(p.Geaendert, kTrue);
+    speichern();
+    ASSERT_EQ(p.Geaendert, kFalse);
+    // The branch's section with the valve, as stored before the reference
+    // changed; its calculation on leaving a box gives it another dp.
+    QTest::mouseClick(t.cmdNexts, Qt::LeftButton);
+    ASSERT_EQ(p.Sb, 2);
+    ASSERT_EQ(t.Nb(), 2);
+    const float dp = p.T(2, 2).Dp;
+    t.txtLang->setFocus(Qt::TabFocusReason);
+    t.txtTsbem->setFocus(Qt::TabFocusReason);
+    ASSERT_NE(p.T(2, 2).Dp, dp);
+    EXPECT_EQ(p.Geaendert, kFalse);
+}
+
 TEST_F(VerlaufTest, EditMenuAndTheSavedState) {
     // Beside the file menu, disabled while there is nothing to take back.
     QStringList leiste;
@@ -330,7 +466,7 @@ TEST_F(VerlaufTest, EditMenuAndTheSavedState) {
 
     // The overview stays open behind the section editor.
     auto* ue = static_cast<frmStraenge*>(uebersichtOeffnen());
-    const QStringList uebersichtVorher = test::listenZeilen(ue->lstRaeume);
+    const QStringList uebersichtVorher = test::listenZeilen(ue->lstStraenge);
     auto& t = *static_cast<frmTeilstr*>(teilstreckeOeffnen(1, 2));
     test::tippen(t, t.txtLang, QStringLiteral("7"));
     EXPECT_TRUE(undo->isEnabled());
@@ -363,7 +499,7 @@ TEST_F(VerlaufTest, EditMenuAndTheSavedState) {
     EXPECT_FALSE(undo->isEnabled());
     EXPECT_TRUE(redo->isEnabled());
     // the open overview shows the data put back
-    EXPECT_EQ(test::listenZeilen(ue->lstRaeume), uebersichtVorher);
+    EXPECT_EQ(test::listenZeilen(ue->lstStraenge), uebersichtVorher);
 }
 
 TEST_F(VerlaufTest, NewAndOpenClearTheHistory) {
