@@ -18,8 +18,15 @@ if [ ! -f "$WINEPREFIX/system.reg" ]; then
     echo "Creating the Wine prefix $WINEPREFIX"
     wineboot -i >/dev/null 2>&1
 fi
-# One Wine server for all the test processes; stopped at the end.
-wineserver -p >/dev/null 2>&1 || true # (status 2: one is already running)
+# One persistent Wine server for all the test processes; stopped at the end.
+# "wineserver -p" does not make a server persistent that is already running
+# (the one that created the prefix lingers a few seconds, one of an earlier
+# run may be left): that one is ended first. Without a persistent server every
+# test process starts a server of its own while the last one may be shutting
+# down, and loses its connection to it ("wine client error").
+wineserver -k >/dev/null 2>&1 || true
+wineserver -w
+wineserver -p >/dev/null 2>&1
 trap 'wineserver -k || true' EXIT
 
 cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
@@ -27,7 +34,7 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
       -DVORNAK_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
 # Wine's own services start with the first program: before the timed tests.
-wine "$BUILD/bin/vornak.exe" --version >/dev/null
-# A test whose Wine client loses its server connection ("wine client error")
-# is run again; a test that really fails fails every time.
-ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)" --repeat until-pass:3
+# Their output goes nowhere: a service that kept ctest's pipe open would hold
+# it up.
+wine "$BUILD/bin/vornak.exe" --version </dev/null >/dev/null 2>&1
+ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
