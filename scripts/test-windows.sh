@@ -62,6 +62,11 @@ wineserver -k >/dev/null 2>&1 || true
 wineserver -w
 wineserver -p >/dev/null 2>&1
 trap 'wineserver -k || true' EXIT
+# Wine's own services start with the first program and keep its standard
+# output: started here with theirs going nowhere, so that neither ninja (which
+# runs the manual's drawing program under Wine) nor ctest waits for a pipe a
+# service holds open, and before the timed tests.
+wine cmd /c exit </dev/null >/dev/null 2>&1
 
 LAUNCHER=()
 if command -v ccache >/dev/null; then LAUNCHER=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache); fi
@@ -69,8 +74,6 @@ cmake -S . -B "$BUILD" -G Ninja -DCMAKE_TOOLCHAIN_FILE=cmake/mingw-w64.cmake \
       -DCMAKE_BUILD_TYPE=Release -DVORNAK_GUI=$GUI "${QT_ARG[@]}" "${LAUNCHER[@]}" \
       -DVORNAK_GTEST_SOURCE=/usr/src/googletest >/dev/null
 cmake --build "$BUILD" -j"$(nproc)"
-# Wine's own services start with the first program: before the timed tests.
-wine "$BUILD/bin/vornak.exe" --version >/dev/null
 ctest --test-dir "$BUILD" --output-on-failure -j"$(nproc)"
 
 if [ $GUI = OFF ]; then

@@ -1041,6 +1041,13 @@ Ebene 1: Strangübersicht (Menü Druckverlust)
     folgenden Stränge rücken nach. Verweise auf Referenzstränge werden
     über die Strangbezeichnung nachgeführt, darum erhalten Referenzstränge
     eindeutige Namen (ein gleichnamiger bekommt ein Apostroph angehängt).
+  Dimensionieren...: gibt den Teilstrecken des markierten Strangs oder des
+    ganzen Netzes die kleinste Grösse einer Reihe (Rohrart der
+    Rohr-Dimensionen, Rund- oder Rechteckkanal), bei der Druckgefälle R und
+    Geschwindigkeit v die Auslegungsgrenzen halten; wahlweise nur den
+    Teilstrecken ohne Grösse oder allen. Strg+Z nimmt alles zurück.
+    Danach rechnet die Übersicht das Netz und listet die Änderungen und
+    die Teilstrecken, für die keine Grösse der Reihe reicht.
 
 Ebene 2: Strang-Editor
   Oben Strangnummer S mit den Tasten < (vorheriger Strang), ^ (zurück zur
@@ -1071,6 +1078,10 @@ Ebene 3: Teilstrecken-Editor
   Strang-Editor. Oben rechts zeigt ein Symbol die Anteile des
   Druckverlusts (Kapitel 3). Die rote Zeile zeigt Fehler, die orange
   Hinweise. Eine neue Teilstrecke übernimmt den Durchfluss der vorigen.
+  F2 im Feld m' oder V' (oder Q... daneben) rechnet den Durchfluss aus
+  einer Wärmeleistung oder einem Luftwechsel; F3 im Feld D, a oder b
+  (oder Dim... daneben) schlägt die kleinste Grösse einer Reihe vor, die
+  R und v in den Auslegungsgrenzen hält (Kapitel 3.3).
 
 
 1.6  Weitere Fenster
@@ -1110,9 +1121,11 @@ schliessen alle anderen Fenster.
 F1            Hilfe zum aktuellen Fenster.
 F2            Auswahlliste oder Dialog zum Feld, in dem der Cursor steht:
               Rauigkeit, Rohr-Dimensionen, Zeta-Werte, geöffnete
-              Stellorgane (Teilstrecken-Editor), Schrift und Pfade
-              (Einstellungen). Die Hilfezeile unten im Fenster nennt die
-              Taste, wo sie gilt.
+              Stellorgane, Durchfluss aus Wärmeleistung (m', V')
+              (Teilstrecken-Editor), Schrift und Pfade (Einstellungen).
+              Die Hilfezeile unten im Fenster nennt die Taste, wo sie gilt.
+F3            Im Feld D, a oder b des Teilstrecken-Editors: Grösse
+              vorschlagen.
 F6            Im Feld Teilstr-Bez des Teilstrecken-Editors: fügt vor der
               angezeigten Teilstrecke eine neue, leere ein.
 Einfg         In der Strangübersicht und im Strang-Editor: Strang bzw.
@@ -1161,6 +1174,9 @@ Im Programmordner liegen:
   Rauigkeit.txt       Rauigkeitstabelle: Oberfläche, k in mm.
   a_Rohre.hlp         Rohr-Dimensionen für die Auswahlliste.
   a_Zeta.hlp          Zeta-Werte für die Auswahlliste.
+  Waermekapazitaet.txt
+                      c_p und Dichte der Fluide für den Durchfluss aus
+                      Wärmeleistung (gelesen, wenn er gebraucht wird).
   V-*.txt             Stellorgan-Definitionen (Beispiele liegen bei).
   1_Info.hlp, 2_Administration.hlp, 3_Druckverlust.hlp
                       Diese Hilfe.
@@ -1438,6 +1454,13 @@ a_Zeta.hlp      Vier Kopfzeilen, dann je Zeile ein Einzelwiderstand: Text
                 zeta in den Spalten 41 bis 48. Höchstens 121 Zeilen.
 Leere Zeilen erscheinen nicht in den Auswahllisten.
 
+Waermekapazitaet.txt liest Vornak erst, wenn ein Durchfluss aus einer
+Wärmeleistung gerechnet wird: Zeile 1 Überschrift mit den Quellen, dann je
+Zeile Medium in Anführungszeichen, Temperatur [°C], c_p [kJ/(kg K)] und
+Dichte [kg/m3]; die Zeilen eines Mediums folgen mit steigender Temperatur.
+Das Medium ist der Name der Fluidtabelle ohne die Temperatur am Ende
+(Wasser 70 °C: Medium Wasser bei 70 °C).
+
 Die Fluid- und die Rauigkeitstabelle werden mit jedem Projekt gespeichert.
 Öffnen Sie ein Projekt, gelten bis zum Programmende dessen Tabellen. Wer
 die Fluidtabelle des Programms behalten will, drückt vor dem Öffnen im
@@ -1527,7 +1550,10 @@ Rohr/Kanal:
   Allgemeine Form  A [m2], U [m]:  Dh = 4 A / U
 Dh ist der hydraulische Durchmesser, A die Fläche eines Wegs. F2 im Feld D
 öffnet die Rohr-Dimensionen; der Innendurchmesser der gewählten Zeile (mm)
-wird als D in m übernommen.
+wird als D in m übernommen. F3 in D, a oder b schlägt die kleinste Grösse
+einer Reihe vor, bei der R und v die Auslegungsgrenzen halten, gerechnet
+mit dieser Teilstreckenberechnung. F2 in m' oder V': m' = Q / (c_p x dT)
+aus der Wärmeleistung Q, c_p aus Waermekapazitaet.txt.
 
 Ergebnisse:
   v [m/s]      = V' / (A x Parallel)

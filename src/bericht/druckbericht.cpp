@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "bericht/printdevice.hpp"
+#include "bericht/simulationsanhang.hpp"
 #include "calc/auswertung.hpp"
+#include "calc/simulation.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "calc/texte.hpp"
 #include "files/auswertungdatei.hpp"
@@ -78,6 +80,7 @@ class Druck {
         }
         if (o_.voreinstellungen) voreinstellungen();
         if (o_.netzauswertung) netzauswertung();
+        if (o_.simulation) simulation();
 
         if (mindestens(2)) {
             normal();
@@ -478,14 +481,33 @@ class Druck {
     }
 
     // The appendix "Netzauswertung" on pages of its own, for the whole network:
-    // the lines the evaluation's text file has, each item at its column. A
-    // part's title starts a new page when fewer than five lines are left; a
-    // table broken by a page repeats its heading.
+    // the lines the evaluation's text file has.
     void netzauswertung() {
         umbruch();
-        const std::vector<AnhangZeile> zeilen = auswertungAnhang(p_, netzAuswerten(p_, o_.grenzen));
+        anhang(auswertungAnhang(p_, netzAuswerten(p_, o_.grenzen)));
+    }
+
+    // The appendix "Simulation" on pages of its own, for the whole network.
+    void simulation() {
+        SimVorgaben v;
+        v.pumpe = o_.pumpe;
+        v.geschlossen = o_.geschlossen;
+        v.geraeuschGrenze = o_.grenzen.fuer(projektMedium(p_)).dpGeraeusch;
+        umbruch();
+        anhang(simulationsAnhang(p_, simulieren(p_, v)));
+    }
+
+    // The lines of an appendix under the page headers, each item at its
+    // column. A part's title starts a new page when fewer than five lines are
+    // left; a table (its heading up to the next empty line or title) broken by
+    // a page repeats its heading; an empty line that finds no room is left out.
+    void anhang(const std::vector<AnhangZeile>& zeilen) {
         const AnhangZeile* kopfzeile = nullptr;
         for (const AnhangZeile& z : zeilen) {
+            if (z.posten.empty()) {
+                kopfzeile = nullptr;
+                if (weniger(1)) continue; // no page starts with an empty line
+            }
             if (z.titel) {
                 kopfzeile = nullptr;
                 if (weniger(5)) umbruch();

@@ -1,13 +1,17 @@
 // The printed report of a project: page header, title block, object data,
 // legend, general data, valve list and the strand tables with their totals;
 // on request an appendix with what the chosen preset steps do and one with the
-// network evaluation (files/auswertungdatei.hpp). It prints onto
-// any PrintDevice: the page printer of the windows, or plain text here.
+// network evaluation (files/auswertungdatei.hpp) and one with the network
+// simulation (bericht/simulationsanhang.hpp), each a list of appendix lines
+// (files/anhang.hpp). It prints onto any PrintDevice: the page printer of the
+// windows, or plain text here.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "calc/grenzen.hpp"
+#include "calc/netzloeser.hpp"
 #include "model/projekt.hpp"
 
 namespace vornak {
@@ -26,8 +30,13 @@ struct BerichtOptionen {
     int bis = kMaxS;                  // last strand printed; von > bis or bis 0 prints no strand
     std::string datum;                // date stamp of every page header, "dd.mm.yyyy hh:mm"
     bool voreinstellungen = false;    // the appendix of the preset steps after the strands
-    bool netzauswertung = false;      // the appendix "Netzauswertung" at the end
-    Auslegungsgrenzen grenzen;        // the design limits of that appendix
+    bool netzauswertung = false;      // the appendix "Netzauswertung"
+    bool simulation = false;          // the appendix "Simulation", after the evaluation
+    PumpenArt pumpe = PumpenArt::Konstant; // the pump model of the simulation
+    std::vector<int> geschlossen;          // the strands of its case "Auswahl geschlossen"
+    // The user's design limits: those of the evaluation, and the valves' noise
+    // limit of the simulation.
+    Auslegungsgrenzen grenzen;
 };
 
 // The text of the message line while the network is not correct.

@@ -2,6 +2,7 @@
 
 #include "calc/berechnung.hpp"
 #include "calc/stufenwirkung.hpp"
+#include "model/formatnum.hpp"
 #include "model/text.hpp"
 #include "model/wahlliste.hpp"
 
@@ -348,6 +349,49 @@ DimensionierErgebnis netzDimensionieren(Projekt& p, const Dimensionierung& d) {
     }
     if (!e.geaendert.empty()) datenGeaendert(p);
     return e;
+}
+
+std::string vorschlagGrund(const DimensionierZeile& z) {
+    switch (z.vorschlag.ergebnis) {
+    case Vorschlag::Ergebnis::KeineGroesse:
+        return "keine Grösse der Reihe reicht, auch nicht " + z.text;
+    case Vorschlag::Ergebnis::KeinDurchfluss:
+        return "kein Durchfluss";
+    case Vorschlag::Ergebnis::NichtBerechenbar:
+        return z.vorschlag.grund;
+    case Vorschlag::Ergebnis::KeineReihe:
+        return z.vorschlag.grund.empty() ? "keine Reihe" : z.vorschlag.grund;
+    case Vorschlag::Ergebnis::Groesse:
+        break;
+    }
+    return {};
+}
+
+std::vector<std::string> dimensionierListe(const DimensionierErgebnis& e, char dezimal) {
+    auto mitTrenner = [dezimal](std::string s) {
+        for (char& c : s)
+            if (c == '.') c = dezimal;
+        return s;
+    };
+    auto anfang = [&](const DimensionierZeile& z) {
+        return formatNum(static_cast<float>(z.S), 3, 0) + formatNum(static_cast<float>(z.N), 4, 0) +
+               "  " + fitLinks(mitTrenner(z.alt), 13);
+    };
+    std::vector<std::string> l;
+    if (!e.geaendert.empty()) {
+        l.push_back("  S   N  alt          neu          Grösse                       R[Pa/m]  "
+                    "v[m/s]");
+        for (const DimensionierZeile& z : e.geaendert)
+            l.push_back(anfang(z) + fitLinks(mitTrenner(z.neu), 13) + fitLinks(z.text, 28) +
+                        formatNum(z.vorschlag.Rr, 8, 2, dezimal) +
+                        formatNum(z.vorschlag.Vv, 8, 3, dezimal));
+    }
+    if (!e.ohneGroesse.empty()) {
+        if (!l.empty()) l.emplace_back();
+        l.push_back("  S   N  alt          ohne passende Grösse");
+        for (const DimensionierZeile& z : e.ohneGroesse) l.push_back(anfang(z) + vorschlagGrund(z));
+    }
+    return l;
 }
 
 } // namespace vornak

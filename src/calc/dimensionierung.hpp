@@ -142,4 +142,14 @@ struct DimensionierErgebnis {
 // calculation.
 DimensionierErgebnis netzDimensionieren(Projekt& p, const Dimensionierung& d);
 
+// The list a window shows after sizing, in a fixed-pitch font: a heading line,
+// one line per changed section (strand, section, old and new size, the size as
+// the series names it, R and v), then, after an empty line and a heading, one
+// line per section that no size served with the reason. Numbers with
+// `dezimal` as decimal separator.
+std::vector<std::string> dimensionierListe(const DimensionierErgebnis& e, char dezimal);
+
+// Why no size was taken, as the list says it.
+std::string vorschlagGrund(const DimensionierZeile& z);
+
 } // namespace vornak

@@ -306,7 +306,7 @@ SimErgebnis simulieren(const Projekt& p, const std::vector<Kreis>& kreise,
     for (const SimStrecke& s : netz.strecken)
         if (s.ventil) mitVentil[z(s.strang)] = 1;
     SimFall auslegung;
-    auslegung.name = "Auslegung";
+    auslegung.name = kSimAuslegung;
     e.faelle.push_back(auslegung);
     const std::vector<int> enden = endStraenge(p);
     for (int T : enden) {
@@ -321,7 +321,7 @@ SimErgebnis simulieren(const Projekt& p, const std::vector<Kreis>& kreise,
         if (S >= 1 && S <= kMaxS && mitVentil[z(S)]) auswahl.insert(S);
     if (!auswahl.empty()) {
         SimFall f;
-        f.name = "Auswahl geschlossen";
+        f.name = kSimAuswahl;
         f.geschlossen.assign(auswahl.begin(), auswahl.end());
         e.faelle.push_back(f);
     }

@@ -100,6 +100,10 @@ struct SimVorgaben {
     double geraeuschGrenze = 0;   // valve pressure drop that may be heard, Pa; 0: no check
 };
 
+// Names of the load cases of the design and of the strands the user closes.
+constexpr const char* kSimAuslegung = "Auslegung";
+constexpr const char* kSimAuswahl = "Auswahl geschlossen";
+
 // The flow deviation beyond which a valve's flow is marked, per cent.
 constexpr double kSimAbweichungGrenze = 10.0;
 

@@ -1,5 +1,7 @@
 #include "calc/waermelast.hpp"
 
+#include "calc/stufenwirkung.hpp"
+
 namespace vornak {
 
 double massenstromAusLeistung(double Q, double cp, double dT) {
@@ -31,6 +33,35 @@ MediumWahl mediumVorschlag(const Projekt& p, const Stoffwerte& s) {
     }
     w.medium = p.Grd.Rhof > 0 && p.Grd.Rhof < 2 ? "Luft" : "Wasser";
     return w;
+}
+
+WaermelastErgebnis waermelastRechnen(const Projekt& p, const Stoffwerte& s,
+                                     const WaermelastEingabe& e, char dezimal) {
+    WaermelastErgebnis r;
+    r.stoff = stoffwert(s, e.medium, e.t);
+    const std::string dez(1, dezimal);
+    if (!r.stoff.gefunden) {
+        if (e.cp <= 0 && !e.luftwechsel) r.warnung = "kein c_p für " + e.medium;
+    } else if (!r.stoff.imBereich) {
+        const double rand = e.t < r.stoff.tMin ? r.stoff.tMin : r.stoff.tMax;
+        r.warnung = e.medium + ": Tabelle von " + kurzZahl(r.stoff.tMin, dez) + " bis " +
+                    kurzZahl(r.stoff.tMax, dez) + " °C, c_p und Dichte bei " + kurzZahl(rand, dez) +
+                    " °C";
+    }
+    r.cp = e.cp > 0 ? e.cp : r.stoff.cp;
+    const double rho = p.Grd.Rhof;
+    if (e.luftwechsel) {
+        r.masse = false;
+        r.vp = volumenstromAusLuftwechsel(e.n, e.V);
+        r.mp = rho > 0 ? r.vp * rho : 0;
+        r.eintrag = stromInZeiteinheit(r.vp, p.Grd);
+    } else {
+        r.masse = true;
+        r.mp = massenstromAusLeistung(e.Q, r.cp, e.dT);
+        r.vp = rho > 0 ? r.mp / rho : 0;
+        r.eintrag = stromInZeiteinheit(r.mp, p.Grd);
+    }
+    return r;
 }
 
 void stromEintragen(Teilstrecke& t, bool masse, Real wert) {

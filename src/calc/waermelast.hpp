@@ -32,6 +32,34 @@ struct MediumWahl {
 };
 MediumWahl mediumVorschlag(const Projekt& p, const Stoffwerte& s);
 
+// What the window "Durchfluss aus Wärmeleistung" asks: the medium and its
+// temperature, and either a heat load with its temperature difference or (for
+// a gas) an air change rate with a room volume.
+struct WaermelastEingabe {
+    std::string medium;
+    double t = 20;            // C
+    bool luftwechsel = false; // V' = n V instead of m' = Q / (c_p dT)
+    double Q = 0;             // W
+    double dT = 0;            // K
+    double n = 0;             // 1/h
+    double V = 0;             // m3
+    double cp = 0;            // kJ/(kg K); 0: from the table
+};
+
+// What it shows and writes.
+struct WaermelastErgebnis {
+    Stoffwert stoff;     // c_p and density of the table at t
+    double cp = 0;       // the c_p used
+    double mp = 0;       // kg/s
+    double vp = 0;       // m3/s, with the project's density for a heat load
+    bool masse = true;   // goes into Mpin; false: into Vpin
+    Real eintrag = 0;    // the value in the project's time unit
+    std::string warnung; // t outside the table, medium not in the table
+};
+// `dezimal` is the decimal separator of the numbers in the warning.
+WaermelastErgebnis waermelastRechnen(const Projekt& p, const Stoffwerte& s,
+                                     const WaermelastEingabe& e, char dezimal);
+
 // Writes a flow into section t as the input that the calculation then uses:
 // a mass flow into Mpin (Vpin becomes 0), a volume flow into Vpin (Mpin
 // becomes 0). `wert` is in the project's time unit.

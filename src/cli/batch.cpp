@@ -47,7 +47,7 @@ constexpr const char* kAufruf =
     "Aufruf: vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen] [--netzauswertung]]\n"
+    "                 [--voreinstellungen] [--netzauswertung] [--simulation-anhang]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -59,7 +59,7 @@ constexpr const char* kHilfe =
     "       vornak --calc EIN.dp [--out AUS.dp] [--messages] [--passes N]\n"
     "                [--csv TABELLE.csv [--csv-komma]] [--auswertung AUS.json|.txt]\n"
     "                [--report BERICHT.pdf|.txt [--detail 1|2|3] [--from S] [--to S]\n"
-    "                 [--voreinstellungen] [--netzauswertung]]\n"
+    "                 [--voreinstellungen] [--netzauswertung] [--simulation-anhang]]\n"
     "                [--grafik GRAFIK.pdf|.png [--zoom Z]]\n"
     "                [--dimensionieren [--reihe NAME] [--rmax PA_M] [--vmax M_S] [--alle]]\n"
     "                [--simulation SIM.json] [--epanet NETZ.inp]\n"
@@ -102,6 +102,11 @@ constexpr const char* kHilfe =
     "  --netzauswertung\n"
     "                 hängt dem Bericht den Anhang \"Netzauswertung\" an (wie\n"
     "                 --auswertung als Text)\n"
+    "  --simulation-anhang\n"
+    "                 hängt dem Bericht den Anhang \"Simulation\" an: je Fall die\n"
+    "                 Teilstrecken, deren Stellorgan über ±10 % oder über der\n"
+    "                 Geräuschgrenze liegt, und die empfohlenen Differenzdruckregler;\n"
+    "                 mit --pumpe und --geschlossen wie --simulation\n"
     "  --grafik DATEI zeichnet das ganze Netz nach der Berechnung als PDF oder PNG\n"
     "  --zoom Z       Massstab der Grafik, 0.6 bis 1.4 (Vorgabe 1.4)\n"
     "  --dimensionieren\n"
@@ -134,7 +139,8 @@ constexpr const char* kHilfe =
     "                 (feste Drehzahl durch den Auslegungspunkt); EPANET kennt nur\n"
     "                 konstant und kennlinie\n"
     "  --geschlossen S,S,...\n"
-    "                 Stränge, deren Stellorgane geschlossen sind\n"
+    "                 Stränge, deren Stellorgane im Fall \"Auswahl geschlossen\"\n"
+    "                 geschlossen sind\n"
     "  --help         diese Hilfe\n"
     "  --version      die Versionskennung\n"
     "\n"
@@ -231,6 +237,11 @@ std::vector<BatchAusgabe> ausgaben(const BatchAuftrag& auftrag, Projekt& p,
             o.voreinstellungen = auftrag.voreinstellungen;
             o.netzauswertung = auftrag.netzauswertung;
             o.grenzen = grenzen;
+            if (auftrag.simulationsAnhang) {
+                o.simulation = true;
+                if (!auftrag.pumpe.empty()) pumpenArtLesen(auftrag.pumpe, o.pumpe);
+                o.geschlossen = auftrag.geschlossen;
+            }
             if (!berichtIstPdf(auftrag.bericht)) {
                 bytes = berichtText(p, o);
                 return kStatusNetzOk;
@@ -410,7 +421,8 @@ int rechnen(const BatchAuftrag& auftrag, const std::string& ordner, std::ostream
     const Bericht netz = NetzBerechnen(p, empfaenger);
     if (netz.fehlerRot || !netz.abbruch.empty()) fehlerGemeldet = true;
 
-    if (!auftrag.csv.empty() || !auftrag.auswertung.empty() || auftrag.netzauswertung) {
+    if (!auftrag.csv.empty() || !auftrag.auswertung.empty() || auftrag.netzauswertung ||
+        auftrag.simulationsAnhang) {
         const GrenzenMeldung gm = grenzenLesen(grenzenOrdner(ordner), grenzen);
         if (!gm.ok) fehler << gm.text << '\n';
     }
@@ -449,7 +461,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     bool hatCalc = false, hatOut = false, hatMessages = false, hatPasses = false;
     bool hatReport = false, hatDetail = false, hatFrom = false, hatTo = false;
     bool hatGrafik = false, hatZoom = false, hatCsv = false, hatKomma = false;
-    bool hatVoreinstellungen = false, hatAuswertung = false, hatNetzauswertung = false;
+    bool hatVoreinstellungen = false, hatAuswertung = false, hatNetzauswertung = false,
+         hatSimulationsAnhang = false;
     bool hatDimensionieren = false, hatReihe = false, hatRmax = false, hatVmax = false,
          hatAlle = false;
     bool hatSimulation = false, hatEpanet = false, hatPumpe = false, hatGeschlossen = false;
@@ -522,6 +535,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
             if (!schalter(hatVoreinstellungen, auftrag.voreinstellungen)) return false;
         } else if (a == "--netzauswertung") {
             if (!schalter(hatNetzauswertung, auftrag.netzauswertung)) return false;
+        } else if (a == "--simulation-anhang") {
+            if (!schalter(hatSimulationsAnhang, auftrag.simulationsAnhang)) return false;
         } else if (a == "--detail") {
             if (!ganz(hatDetail, 1, 3, auftrag.detail)) return false;
         } else if (a == "--from") {
@@ -599,7 +614,8 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     for (const auto& [hat, name] :
          {std::pair{hatDetail, "--detail"}, std::pair{hatFrom, "--from"}, std::pair{hatTo, "--to"},
           std::pair{hatVoreinstellungen, "--voreinstellungen"},
-          std::pair{hatNetzauswertung, "--netzauswertung"}}) {
+          std::pair{hatNetzauswertung, "--netzauswertung"},
+          std::pair{hatSimulationsAnhang, "--simulation-anhang"}}) {
         if (hat && !hatReport) {
             fehler = std::string(name) + " gilt nur mit --report";
             return false;
@@ -614,8 +630,9 @@ bool BatchArgumenteLesen(const std::vector<std::string>& argumente, BatchAuftrag
     }
     for (const auto& [hat, name] :
          {std::pair{hatPumpe, "--pumpe"}, std::pair{hatGeschlossen, "--geschlossen"}}) {
-        if (hat && !hatSimulation && !hatEpanet) {
-            fehler = std::string(name) + " gilt nur mit --simulation oder --epanet";
+        if (hat && !hatSimulation && !hatEpanet && !hatSimulationsAnhang) {
+            fehler =
+                std::string(name) + " gilt nur mit --simulation, --epanet oder --simulation-anhang";
             return false;
         }
     }

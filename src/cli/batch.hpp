@@ -40,17 +40,18 @@ struct BatchAuftrag {
     float vmax = -1;   // --vmax in m/s, -1: the limit of the settings
     bool alle = false; // --alle
 
-    std::string bericht;           // --report, the printed report as a file (empty: none)
-    int detail = 3;                // --detail 1..3: lines per section of the report
-    int von = 0;                   // --from, first strand of the report (0: not given)
-    int bis = 0;                   // --to, last strand of the report (0: not given)
-    bool voreinstellungen = false; // --voreinstellungen: the report's appendix of preset steps
-    bool netzauswertung = false;   // --netzauswertung: the report's appendix "Netzauswertung"
+    std::string bericht;            // --report, the printed report as a file (empty: none)
+    int detail = 3;                 // --detail 1..3: lines per section of the report
+    int von = 0;                    // --from, first strand of the report (0: not given)
+    int bis = 0;                    // --to, last strand of the report (0: not given)
+    bool voreinstellungen = false;  // --voreinstellungen: the report's appendix of preset steps
+    bool netzauswertung = false;    // --netzauswertung: the report's appendix "Netzauswertung"
+    bool simulationsAnhang = false; // --simulation-anhang: the report's appendix "Simulation"
 
-    // The network simulation: its load cases as JSON (--simulation) and the
-    // network as an EPANET input file (--epanet), with the pump model
-    // (--pumpe, "konstant" when not given) and the strands the user closes
-    // (--geschlossen S,S,...).
+    // The network simulation: its load cases as JSON (--simulation), the
+    // network as an EPANET input file (--epanet) and the report's appendix,
+    // with the pump model (--pumpe, "konstant" when not given) and the strands
+    // the user closes (--geschlossen S,S,...).
     std::string simulation;
     std::string epanet;
     std::string pumpe;

@@ -127,61 +127,29 @@ class Anhang {
         : p_(p), a_(a), zeit_(p.Grd.Tim == 1 ? 3600.0 : 1.0), je_(p.Grd.Tim == 1 ? "h" : "s") {}
 
     std::vector<AnhangZeile> zeilen() {
-        titel("Netzauswertung");
-        leer();
+        b_.titel("Netzauswertung");
+        b_.leer();
         grenzwerte();
         if (!a_.vollstaendig) {
-            zeile().posten.push_back({0, "Unvollständig:", true});
-            for (const std::string& m : a_.meldungen) text(2, m);
+            b_.zeile().posten.push_back({0, "Unvollständig:", true});
+            for (const std::string& m : a_.meldungen) b_.text(2, m);
         }
-        leer();
-        legende("verfügbar", "Druckdifferenz zwischen Anfangs- und Endpunkt des Strangs aus dem");
-        legende("", "Referenzstrang; beim Kopfstrang eines Kreises die Förderhöhe");
-        legende("benötigt",
-                "Druckverlust des Strangs ohne das Stellorgan \"dp aus Referenzstrang\"");
-        legende("Reserve", "verfügbar - benötigt; Index: der ungünstigste Strang des Kreises");
-        legende("dp zu", "Druckdifferenz am geschlossenen Stellorgan; Autorität = dpk / dp zu");
+        b_.leer();
+        b_.legende("verfügbar",
+                   "Druckdifferenz zwischen Anfangs- und Endpunkt des Strangs aus dem");
+        b_.legende("", "Referenzstrang; beim Kopfstrang eines Kreises die Förderhöhe");
+        b_.legende("benötigt",
+                   "Druckverlust des Strangs ohne das Stellorgan \"dp aus Referenzstrang\"");
+        b_.legende("Reserve", "verfügbar - benötigt; Index: der ungünstigste Strang des Kreises");
+        b_.legende("dp zu", "Druckdifferenz am geschlossenen Stellorgan; Autorität = dpk / dp zu");
         kreise();
         straenge();
         ventile();
         grenzen();
-        return std::move(z_);
+        return b_.fertig();
     }
 
   private:
-    AnhangZeile& zeile() {
-        z_.emplace_back();
-        return z_.back();
-    }
-    void leer() { z_.emplace_back(); }
-    void titel(const std::string& t) {
-        AnhangZeile& z = zeile();
-        z.titel = true;
-        z.posten.push_back({0, t, true});
-    }
-    void text(int spalte, const std::string& t) {
-        zeile().posten.push_back(
-            {spalte, links(t, static_cast<std::size_t>(kAnhangBreite - spalte)), false});
-    }
-    void legende(const char* name, const std::string& t) {
-        AnhangZeile& z = zeile();
-        if (*name != 0) z.posten.push_back({0, name, false});
-        z.posten.push_back({12, links(t, kAnhangBreite - 12), false});
-    }
-    // A table heading; `rechts` are the columns where a right-aligned heading ends.
-    void kopf(std::initializer_list<std::pair<int, std::string>> links_,
-              std::initializer_list<std::pair<int, std::string>> rechts) {
-        AnhangZeile& z = zeile();
-        z.kopf = true;
-        for (const auto& [s, t] : links_) z.posten.push_back({s, t, false});
-        for (const auto& [e, t] : rechts)
-            z.posten.push_back({e - static_cast<int>(zeichenAnzahl(t)), t, false});
-        sortieren(z);
-    }
-    static void sortieren(AnhangZeile& z) {
-        std::sort(z.posten.begin(), z.posten.end(),
-                  [](const AnhangPosten& x, const AnhangPosten& y) { return x.spalte < y.spalte; });
-    }
     std::string strangName(int S, std::size_t breite) const {
         return nummer(S, 3) + " " + fitLinks(p_.St(S).Rbez, breite);
     }
@@ -194,24 +162,24 @@ class Anhang {
         auto wert = [](double v, const char* einheit) {
             return v > 0 ? kurzZahl(v, ".") + einheit : std::string("ohne");
         };
-        text(0, std::string("Medium: ") +
-                    (a_.medium == Medium::Gas ? "Gas in Kanälen" : "Flüssigkeit in Rohren"));
-        text(0, "Grenzen: R " + wert(l.rMax, " Pa/m") + ", v " + wert(l.vMax, " m/s") +
-                    ", Autorität " + wert(a_.grenzen.autoritaetMin, "") + ", Geräusch dpk " +
-                    wert(l.dpGeraeusch, " Pa"));
+        b_.text(0, std::string("Medium: ") +
+                       (a_.medium == Medium::Gas ? "Gas in Kanälen" : "Flüssigkeit in Rohren"));
+        b_.text(0, "Grenzen: R " + wert(l.rMax, " Pa/m") + ", v " + wert(l.vMax, " m/s") +
+                       ", Autorität " + wert(a_.grenzen.autoritaetMin, "") + ", Geräusch dpk " +
+                       wert(l.dpGeraeusch, " Pa"));
     }
 
     void kreise() {
-        leer();
-        titel("Kreise und Betriebspunkte");
-        kopf({{4, "Kopfstrang"}, {25, "Anfang"}, {32, "Ende"}}, {{48, "m' [kg/" + je_ + "]"},
-                                                                 {59, "V' [m3/" + je_ + "]"},
-                                                                 {69, "dp [Pa]"},
-                                                                 {77, "H [m]"},
-                                                                 {85, "Index"}});
-        if (a_.kreise.empty()) text(0, "Keine Kreise");
+        b_.leer();
+        b_.titel("Kreise und Betriebspunkte");
+        b_.kopf({{4, "Kopfstrang"}, {25, "Anfang"}, {32, "Ende"}}, {{48, "m' [kg/" + je_ + "]"},
+                                                                    {59, "V' [m3/" + je_ + "]"},
+                                                                    {69, "dp [Pa]"},
+                                                                    {77, "H [m]"},
+                                                                    {85, "Index"}});
+        if (a_.kreise.empty()) b_.text(0, "Keine Kreise");
         for (const KreisAuswertung& k : a_.kreise) {
-            AnhangZeile& z = zeile();
+            AnhangZeile& z = b_.zeile();
             z.posten.push_back({0, strangName(k.kreis.kopf, 20), false});
             z.posten.push_back({25, fitLinks(k.kreis.anfang, 6), false});
             z.posten.push_back({32, fitLinks(k.kreis.ende, 6), false});
@@ -230,15 +198,15 @@ class Anhang {
     }
 
     void straenge() {
-        leer();
-        titel("Stränge");
-        kopf({{4, "Strang"}, {80, "Index"}}, {{28, "Ref"},
-                                              {34, "Kreis"},
-                                              {50, "verfügbar [Pa]"},
-                                              {64, "benötigt [Pa]"},
-                                              {78, "Reserve [Pa]"}});
+        b_.leer();
+        b_.titel("Stränge");
+        b_.kopf({{4, "Strang"}, {80, "Index"}}, {{28, "Ref"},
+                                                 {34, "Kreis"},
+                                                 {50, "verfügbar [Pa]"},
+                                                 {64, "benötigt [Pa]"},
+                                                 {78, "Reserve [Pa]"}});
         for (const StrangAuswertung& s : a_.straenge) {
-            AnhangZeile& z = zeile();
+            AnhangZeile& z = b_.zeile();
             z.posten.push_back({0, strangName(s.strang, 20), false});
             z.posten.push_back({25, s.referenz > 0 ? nummer(s.referenz, 3) : "  -", false});
             z.posten.push_back({29, s.kopf > 0 ? nummer(s.kopf, 5) : "    -", false});
@@ -251,17 +219,17 @@ class Anhang {
                 z.posten.push_back({36, links(s.grund, kAnhangBreite - 36), false});
             }
         }
-        if (a_.straenge.empty()) text(0, "Keine Stränge");
+        if (a_.straenge.empty()) b_.text(0, "Keine Stränge");
     }
 
     void ventile() {
-        leer();
-        titel("Stellorgane");
-        kopf({{4, "Strang"}, {17, "Teilstr."}, {28, "Art"}, {33, "Stufe"}, {74, "Hinweise"}},
-             {{49, "kv [m3/" + je_ + "]"}, {58, "dpk [Pa]"}, {67, "dp zu"}, {73, "Aut."}});
-        if (a_.ventile.empty()) text(0, "Keine Stellorgane");
+        b_.leer();
+        b_.titel("Stellorgane");
+        b_.kopf({{4, "Strang"}, {17, "Teilstr."}, {28, "Art"}, {33, "Stufe"}, {74, "Hinweise"}},
+                {{49, "kv [m3/" + je_ + "]"}, {58, "dpk [Pa]"}, {67, "dp zu"}, {73, "Aut."}});
+        if (a_.ventile.empty()) b_.text(0, "Keine Stellorgane");
         for (const VentilAuswertung& v : a_.ventile) {
-            AnhangZeile& z = zeile();
+            AnhangZeile& z = b_.zeile();
             z.posten.push_back({0, strangName(v.strang, 9), false});
             z.posten.push_back({14, streckenName(v.strang, v.teilstrecke, 9), false});
             z.posten.push_back({28, v.modus == 1 ? "kv" : v.modus == 2 ? "dp" : "Rest", false});
@@ -274,20 +242,21 @@ class Anhang {
             const std::vector<std::string> h =
                 ventilHinweisTexte(v.hinweise, a_.grenzen, a_.medium, ".");
             for (std::size_t i = 0; i < h.size(); ++i) {
-                AnhangZeile& ziel = i == 0 ? z_.back() : zeile();
+                AnhangZeile& ziel = i == 0 ? b_.letzte() : b_.zeile();
                 ziel.posten.push_back({74, links(h[i], kAnhangBreite - 74), false});
             }
         }
     }
 
     void grenzen() {
-        leer();
-        titel("Teilstrecken über den Auslegungsgrenzen");
-        kopf({{4, "Strang"}, {22, "Teilstrecke"}, {40, "Größe"}}, {{60, "Wert"}, {72, "Grenze"}});
-        if (a_.ueberschritten.empty()) text(0, "Keine");
+        b_.leer();
+        b_.titel("Teilstrecken über den Auslegungsgrenzen");
+        b_.kopf({{4, "Strang"}, {22, "Teilstrecke"}, {40, "Größe"}},
+                {{60, "Wert"}, {72, "Grenze"}});
+        if (a_.ueberschritten.empty()) b_.text(0, "Keine");
         for (const GrenzUeberschreitung& u : a_.ueberschritten) {
             const bool r = u.groesse == GrenzUeberschreitung::Groesse::R;
-            AnhangZeile& z = zeile();
+            AnhangZeile& z = b_.zeile();
             z.posten.push_back({0, strangName(u.strang, 14), false});
             z.posten.push_back({19, streckenName(u.strang, u.teilstrecke, 15), false});
             z.posten.push_back({40, r ? "R [Pa/m]" : "v [m/s]", false});
@@ -300,34 +269,13 @@ class Anhang {
     const Netzauswertung& a_;
     const double zeit_;
     const std::string je_;
-    std::vector<AnhangZeile> z_;
+    AnhangBau b_;
 };
 
 } // namespace
 
 std::vector<AnhangZeile> auswertungAnhang(const Projekt& p, const Netzauswertung& a) {
     return Anhang(p, a).zeilen();
-}
-
-std::string anhangText(const std::vector<AnhangZeile>& zeilen) {
-    std::string r;
-    for (const AnhangZeile& z : zeilen) {
-        std::string zeile;
-        std::size_t breite = 0; // characters of `zeile`
-        for (const AnhangPosten& t : z.posten) {
-            const std::size_t s = static_cast<std::size_t>(t.spalte);
-            if (breite < s) {
-                zeile.append(s - breite, ' ');
-                breite = s;
-            }
-            zeile += t.text;
-            breite += zeichenAnzahl(t.text);
-        }
-        while (!zeile.empty() && zeile.back() == ' ') zeile.pop_back();
-        r += zeile;
-        r += '\n';
-    }
-    return r;
 }
 
 std::string auswertungJson(const Projekt& p, const Netzauswertung& a) {

@@ -5,6 +5,7 @@
 #pragma once
 
 #include "calc/auswertung.hpp"
+#include "files/anhang.hpp"
 #include "files/projektdatei.hpp"
 #include "model/projekt.hpp"
 
@@ -13,31 +14,10 @@
 
 namespace vornak {
 
-// The appendix is 93 columns wide, like every line of the report.
-constexpr int kAnhangBreite = 93;
-
-// One item of an appendix line: its text from column `spalte` (0-based).
-// Items of a line never overlap and never pass column 92.
-struct AnhangPosten {
-    int spalte = 0;
-    std::string text;
-    bool fett = false;
-};
-
-struct AnhangZeile {
-    std::vector<AnhangPosten> posten; // none: an empty line
-    bool kopf = false;  // the heading of a table: printed again after a page break inside it
-    bool titel = false; // the heading of a part: a page break rather falls before it
-};
-
 // The appendix "Netzauswertung": its title, the limits, what is incomplete,
 // then the tables of circuits, strands, valves and sections beyond the limits.
 // Flows in the project's time unit.
 std::vector<AnhangZeile> auswertungAnhang(const Projekt& p, const Netzauswertung& a);
-
-// The appendix as plain text: each item at its column, lines ended by "\n",
-// UTF-8.
-std::string anhangText(const std::vector<AnhangZeile>& zeilen);
 
 // The machine form:
 // {"vollstaendig": bool, "meldungen": [text], "medium": "fluessigkeit"|"gas",

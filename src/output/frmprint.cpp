@@ -19,10 +19,10 @@ namespace vornak {
 
 namespace {
 
-// The window is 7080 twips wide; its inner height leaves the help line at 3600
+// The window is 7080 twips wide; its inner height leaves the help line at 3870
 // room for a whole line of text.
 constexpr int kBreite = 7080;
-constexpr int kInnenHoehe = 3900;
+constexpr int kInnenHoehe = 4170;
 constexpr double kSeitenHoeheVorgabe = 10.9;
 
 QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
@@ -75,19 +75,26 @@ frmPrint::frmPrint(Projekt& p, Dialoge& d, FensterLage& lage, DruckBereich& bere
     connect(chkNetzauswertung, &QCheckBox::toggled, this,
             [this](bool an) { bereich_.netzauswertung = an; });
 
+    chkSimulation = new QCheckBox(QStringLiteral("Anhang &Simulation"), this);
+    chkSimulation->setObjectName(QStringLiteral("chkSimulation"));
+    chkSimulation->setGeometry(px(2520), px(2460), px(3000), px(255));
+    chkSimulation->setChecked(bereich_.simulation);
+    connect(chkSimulation, &QCheckBox::toggled, this,
+            [this](bool an) { bereich_.simulation = an; });
+
     cmdA = new QPushButton(QStringLiteral("&Drucken"), this);
     cmdA->setObjectName(QStringLiteral("cmdA"));
-    cmdA->setGeometry(px(2520), px(2520), px(1575), px(375));
+    cmdA->setGeometry(px(2520), px(2790), px(1575), px(375));
     connect(cmdA, &QPushButton::clicked, this, &frmPrint::drucken);
 
     lblA = beschriftung(this, "lblA", QString());
-    lblA->setGeometry(px(2760), px(3000), px(3000), px(255));
+    lblA->setGeometry(px(2760), px(3270), px(3000), px(255));
 
     lblMeld = beschriftung(this, "lblMeld", QString());
     lblMeld->setAutoFillBackground(true);
-    lblMeld->setGeometry(px(360), px(3360), px(6375), px(255));
+    lblMeld->setGeometry(px(360), px(3630), px(6375), px(255));
 
-    hilfeZeile()->setGeometry(px(360), px(3600), px(1200), px(255));
+    hilfeZeile()->setGeometry(px(360), px(3870), px(1200), px(255));
     exitKnopf(QStringLiteral("&X"));
 
     // Load: caption, date stamp, page height, detail and range.
@@ -145,8 +152,11 @@ void frmPrint::drucken() {
     o.bis = bereich_.bis;
     o.voreinstellungen = bereich_.voreinstellungen;
     o.netzauswertung = bereich_.netzauswertung;
-    if (o.netzauswertung && !bereich_.grenzenOrdner.empty()) {
-        // a faulty settings file is named; the appendix shows the limits it used
+    o.simulation = bereich_.simulation;
+    o.pumpe = bereich_.pumpe;
+    o.geschlossen = bereich_.geschlossen;
+    if ((o.netzauswertung || o.simulation) && !bereich_.grenzenOrdner.empty()) {
+        // a faulty settings file is named; the appendices use what could be read
         const GrenzenMeldung m = grenzenLesen(bereich_.grenzenOrdner, o.grenzen);
         if (!m.ok) nachricht(QString::fromStdString(m.text), QString());
     }

@@ -6,9 +6,11 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "basis/eingabefeld.hpp"
 #include "basis/fensterbasis.hpp"
+#include "calc/netzloeser.hpp"
 
 class QCheckBox;
 class QLabel;
@@ -25,7 +27,12 @@ struct DruckBereich {
     Int bis = 0;
     bool voreinstellungen = false;
     bool netzauswertung = false; // the appendix "Netzauswertung"
-    std::string grenzenOrdner;   // where that appendix reads the design limits (empty: defaults)
+    bool simulation = false;     // the appendix "Simulation"
+    std::string grenzenOrdner;   // where the appendices read the design limits (empty: defaults)
+    // The pump model and the closed strands of the simulation window; the
+    // appendix "Simulation" shows the same cases.
+    PumpenArt pumpe = PumpenArt::Konstant;
+    std::vector<int> geschlossen;
 };
 
 class frmPrint : public FensterBasis {
@@ -58,6 +65,7 @@ class frmPrint : public FensterBasis {
     Eingabefeld* txtRende = nullptr;
     QCheckBox* chkVoreinstellungen = nullptr;
     QCheckBox* chkNetzauswertung = nullptr;
+    QCheckBox* chkSimulation = nullptr;
     QPushButton* cmdA = nullptr;
     QLabel* lblA = nullptr;
     QLabel* lblMeld = nullptr;

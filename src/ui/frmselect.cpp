@@ -584,8 +584,8 @@ frmAuswertung* frmSelect::AuswertungZeigen() {
 
 frmSimulation* frmSelect::SimulationZeigen() {
     return zeigen<frmSimulation>(Fenster::Simulation, [this] {
-        auto* f =
-            new frmSimulation(p_, d_, lagen_[Fenster::Simulation], einstellungsOrt_.schreibOrdner);
+        auto* f = new frmSimulation(p_, d_, lagen_[Fenster::Simulation],
+                                    einstellungsOrt_.schreibOrdner, druckBereich_);
         connect(f, &frmSimulation::teilstreckeOeffnen, this, &frmSelect::teilstreckeOeffnen);
         return f;
     });
@@ -700,36 +700,45 @@ void frmSelect::SpeichernUnter() {
     Speichern();
 }
 
-void frmSelect::ExportCsv() {
-    // The table shows the network as it computes now, as the overview would show it.
-    NetzBerechnen(p_);
-    verlauf_.angleichen(p_);
-    ZusammenfassungZeigen();
+std::optional<QString> frmSelect::exportZiel(const QString& was, const std::string& endung,
+                                             const QString& filter) {
     DateiAnfrage a;
-    a.titel = qs(p_.VersionTag) + QStringLiteral("      Export CSV");
+    a.titel = qs(p_.VersionTag) + QStringLiteral("      ") + was;
     const std::string& projekt = p_.SpeicherPfad;
     if (endetMitOhneFall(projekt, ".dp"))
-        a.vorschlag = plattformPfad(qs(projekt.substr(0, projekt.size() - 3) + ".csv"));
+        a.vorschlag = plattformPfad(qs(projekt.substr(0, projekt.size() - 3) + endung));
     else
         a.vorschlag = plattformPfad(qs(mitTrenner(ProjektDialogOrdner(p_, dokumentOrdner())) +
-                                       (p_.Obco.empty() ? "*" : p_.Obco) + ".csv"));
-    a.filter = QStringLiteral("CSV-Dateien  *.csv|*.csv");
+                                       (p_.Obco.empty() ? "*" : p_.Obco) + endung));
+    a.filter = filter;
     a.ueberschreibenFragen = true;
     const std::optional<QString> wahl = d_.dateiSpeichern(this, a);
-    if (!wahl || wahl->isEmpty()) return;
+    if (!wahl || wahl->isEmpty()) return std::nullopt;
     QString pfad = *wahl;
-    // A name without extension gets ".csv"; the dialog has not asked about that file.
+    // A name without extension gets the export's one; the dialog has not asked about that file.
     if (QFileInfo(pfad).suffix().isEmpty()) {
-        pfad += QStringLiteral(".csv");
+        pfad += qs(endung);
         if (QFileInfo::exists(pfad)) {
             Nachricht n;
             n.titel = a.titel;
             n.text = pfad + QStringLiteral(" existiert bereits. Ersetzen?");
             n.jaNein = true;
             n.neinVorgabe = true;
-            if (d_.nachricht(this, n) != Knopf::Ja) return;
+            if (d_.nachricht(this, n) != Knopf::Ja) return std::nullopt;
         }
     }
+    return pfad;
+}
+
+void frmSelect::ExportCsv() {
+    // The table shows the network as it computes now, as the overview would show it.
+    NetzBerechnen(p_);
+    verlauf_.angleichen(p_);
+    ZusammenfassungZeigen();
+    const std::optional<QString> wahl = exportZiel(QStringLiteral("Export CSV"), ".csv",
+                                                   QStringLiteral("CSV-Dateien  *.csv|*.csv"));
+    if (!wahl) return;
+    const QString& pfad = *wahl;
     // The evaluation's columns with the user's design limits; a faulty
     // settings file is named, the table is written with what could be read.
     Auslegungsgrenzen grenzen;
@@ -743,30 +752,10 @@ void frmSelect::ExportEpanet() {
     // The network as it computes now, the pump of constant head at its duty point.
     NetzBerechnen(p_);
     ZusammenfassungZeigen();
-    DateiAnfrage a;
-    a.titel = qs(p_.VersionTag) + QStringLiteral("      Export EPANET");
-    const std::string& projekt = p_.SpeicherPfad;
-    if (endetMitOhneFall(projekt, ".dp"))
-        a.vorschlag = plattformPfad(qs(projekt.substr(0, projekt.size() - 3) + ".inp"));
-    else
-        a.vorschlag = plattformPfad(qs(mitTrenner(ProjektDialogOrdner(p_, dokumentOrdner())) +
-                                       (p_.Obco.empty() ? "*" : p_.Obco) + ".inp"));
-    a.filter = QStringLiteral("EPANET-Dateien  *.inp|*.inp");
-    a.ueberschreibenFragen = true;
-    const std::optional<QString> wahl = d_.dateiSpeichern(this, a);
-    if (!wahl || wahl->isEmpty()) return;
-    QString pfad = *wahl;
-    if (QFileInfo(pfad).suffix().isEmpty()) {
-        pfad += QStringLiteral(".inp");
-        if (QFileInfo::exists(pfad)) {
-            Nachricht n;
-            n.titel = a.titel;
-            n.text = pfad + QStringLiteral(" existiert bereits. Ersetzen?");
-            n.jaNein = true;
-            n.neinVorgabe = true;
-            if (d_.nachricht(this, n) != Knopf::Ja) return;
-        }
-    }
+    const std::optional<QString> wahl = exportZiel(QStringLiteral("Export EPANET"), ".inp",
+                                                   QStringLiteral("EPANET-Dateien  *.inp|*.inp"));
+    if (!wahl) return;
+    const QString& pfad = *wahl;
     const DateiMeldung m = EpanetSpeichern(p_, PumpenArt::Konstant, {}, ss(pfad));
     if (!m.ok) meldung(m.text);
 }

@@ -132,6 +132,10 @@ class frmSelect : public FensterBasis {
     void SpeichernUnter();
     // The section results as a table for a spreadsheet, through the save dialog.
     void ExportCsv();
+    // The file an export writes, asked for with the project's name and the
+    // export's extension; nothing when the user cancels.
+    std::optional<QString> exportZiel(const QString& was, const std::string& endung,
+                                      const QString& filter);
     void ExportEpanet();
     // A project of the list of those opened or saved last, opened as by
     // "&Oeffnen  Vornak..." without the dialog; a file that is gone is taken off

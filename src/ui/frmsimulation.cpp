@@ -45,9 +45,9 @@ QString zahl(double v, int stellen) {
 } // namespace
 
 frmSimulation::frmSimulation(Projekt& p, Dialoge& d, FensterLage& lage, std::string grenzenOrdner,
-                             QWidget* eltern)
+                             DruckBereich& wahl, QWidget* eltern)
     : FensterBasis(p, d, lage, QStringLiteral("3_Druckverlust.hlp"), kMindestHoehe, eltern),
-      grenzenOrdner_(std::move(grenzenOrdner)) {
+      grenzenOrdner_(std::move(grenzenOrdner)), wahl_(wahl) {
     setObjectName(QStringLiteral("frmSimulation"));
     setWindowTitle(QStringLiteral("Simulation"));
 
@@ -61,6 +61,7 @@ frmSimulation::frmSimulation(Projekt& p, Dialoge& d, FensterLage& lage, std::str
     cboPumpe->setObjectName(QStringLiteral("cboPumpe"));
     for (PumpenArt a : {PumpenArt::Konstant, PumpenArt::Proportional, PumpenArt::Kennlinie})
         cboPumpe->addItem(QString::fromUtf8(pumpenText(a)), static_cast<int>(a));
+    cboPumpe->setCurrentIndex(std::max(0, cboPumpe->findData(static_cast<int>(wahl_.pumpe))));
     cboPumpe->setGeometry(px(900), px(105), px(2280), px(315));
     chkStetig = new QCheckBox(QStringLiteral("Stellorgane stufenlos (exakter kv)"), this);
     chkStetig->setObjectName(QStringLiteral("chkStetig"));
@@ -129,12 +130,9 @@ void frmSimulation::aktivieren() {
     rechnen();
 }
 
-// The strands with a valve, ticked when closed; the ticks stay while the window is open.
+// The strands with a valve, ticked when closed.
 void frmSimulation::straengeZeigen() {
-    std::set<int> zu;
-    for (int i = 0; i < lstZu->count(); ++i)
-        if (lstZu->item(i)->checkState() == Qt::Checked)
-            zu.insert(lstZu->item(i)->data(Qt::UserRole).toInt());
+    const std::set<int> zu(wahl_.geschlossen.begin(), wahl_.geschlossen.end());
     fuellen_ = true;
     lstZu->clear();
     for (int S = 1; S <= kMaxS; ++S) {
@@ -159,6 +157,8 @@ void frmSimulation::rechnen() {
     for (int i = 0; i < lstZu->count(); ++i)
         if (lstZu->item(i)->checkState() == Qt::Checked)
             v.geschlossen.push_back(lstZu->item(i)->data(Qt::UserRole).toInt());
+    wahl_.pumpe = v.pumpe;
+    wahl_.geschlossen = v.geschlossen;
     Auslegungsgrenzen g;
     grenzenLesen(grenzenOrdner_, g); // a faulty file: the defaults for what it lacks
     v.geraeuschGrenze = g.fuer(projektMedium(p_)).dpGeraeusch;

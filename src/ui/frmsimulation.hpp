@@ -5,11 +5,14 @@
 // drops and the flags, with the pump's duty point and the recommended
 // differential-pressure controllers below. A double-click on a line opens the
 // section editor at that section. Every activation computes the network and
-// the simulation anew.
+// the simulation anew. The pump model and the closed strands are kept while
+// the program runs, and the report's appendix "Simulation" shows the same
+// cases.
 #pragma once
 
 #include "basis/fensterbasis.hpp"
 #include "calc/simulation.hpp"
+#include "output/frmprint.hpp"
 
 #include <string>
 
@@ -25,9 +28,11 @@ class frmSimulation : public FensterBasis {
     Q_OBJECT
   public:
     // `grenzenOrdner` is the folder of the design limits (the noise limit of a
-    // valve, Auslegungsgrenzen.txt), read on every calculation.
+    // valve, Auslegungsgrenzen.txt), read on every calculation. `wahl` holds
+    // the pump model and the closed strands: the window starts with them and
+    // keeps them up to date.
     frmSimulation(Projekt& p, Dialoge& d, FensterLage& lage, std::string grenzenOrdner,
-                  QWidget* eltern = nullptr);
+                  DruckBereich& wahl, QWidget* eltern = nullptr);
 
     // Caption, the network calculation and the simulation.
     void aktivieren() override;
@@ -61,6 +66,7 @@ class frmSimulation : public FensterBasis {
     void doppelklick(int zeile);
 
     std::string grenzenOrdner_;
+    DruckBereich& wahl_;
     SimErgebnis ergebnis_;
     bool fuellen_ = false; // the window fills its controls: no recalculation
 };

@@ -2,11 +2,16 @@
 
 #include <QLabel>
 #include <QListWidget>
+#include <QPushButton>
+#include <optional>
 #include <vector>
 
 #include "basis/anzeige.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
+#include "calc/grenzen.hpp"
 #include "model/strangliste.hpp"
+#include "ui/frmdimensionieren.hpp"
 
 namespace vornak {
 
@@ -29,6 +34,11 @@ frmStraenge::frmStraenge(Projekt& p, Dialoge& d, FensterLage& lage, QWidget* elt
         listeBauen("lstStraenge", kListenZeichen, kKopfOben, kListeOben, [this] { doppelklick(); });
     lstStraenge->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     bandBauen(QStringLiteral("Strang"), false, QStringLiteral("&X"));
+    cmdDimensionieren = new QPushButton(QStringLiteral("&Dimensionieren..."), this);
+    cmdDimensionieren->setObjectName(QStringLiteral("cmdDimensionieren"));
+    cmdDimensionieren->setGeometry(2 * cmdInsert->x() - cmdCopy->x(), cmdInsert->y(),
+                                   cmdInsert->width(), cmdInsert->height());
+    connect(cmdDimensionieren, &QPushButton::clicked, this, &frmStraenge::dimensionieren);
     resize(width(), px(kAnfangsHoehe - kRahmenTwips));
     lb1->setGeometry(width() - px(900), 0, px(780), px(600));
 
@@ -41,6 +51,7 @@ void frmStraenge::anordnen() {
     if (h < kMindestHoehe) return;
     lstStraenge->resize(lstStraenge->width(), px(h - 2850));
     bandAnordnen(h);
+    if (cmdDimensionieren) cmdDimensionieren->move(cmdDimensionieren->x(), cmdInsert->y());
 }
 
 void frmStraenge::aktivieren() {
@@ -168,6 +179,25 @@ void frmStraenge::kopieren() {
         return;
     }
     nachAenderung();
+}
+
+void frmStraenge::dimensionieren() {
+    const QString titel = QStringLiteral("Dimensionieren");
+    Auslegungsgrenzen grenzen;
+    const GrenzenMeldung m = grenzenLesen(grenzenOrdner(p_.ProgPfad), grenzen);
+    if (!m.ok) nachricht(qs(m.text), titel);
+    std::optional<Dimensionierung> auftrag;
+    {
+        frmDimensionieren f(p_, d_, dimLage_, markierterStrang(), grenzen, this);
+        auftrag = f.exec();
+    }
+    if (!auftrag) return;
+    const DimensionierErgebnis e = netzDimensionieren(p_, *auftrag);
+    // All new sizes are one step of the history; strands that refer to a
+    // strand with a higher number see its new results in the second pass.
+    nachAenderung();
+    frmDimErgebnis liste(p_, d_, ergebnisLage_, e, this);
+    liste.exec();
 }
 
 void frmStraenge::doppelklick() {

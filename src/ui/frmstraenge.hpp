@@ -23,12 +23,16 @@ class frmStraenge : public EbenenFenster {
     void einfuegen() override;
     void kopieren() override;
     void loeschen() override;
+    // "Dimensionieren...": sizes the marked strand or the network as one step,
+    // calculates the network and lists what changed.
+    void dimensionieren();
 
     // The strand number of the selected line; 0 when no line is selected.
     int markierterStrang() const;
 
     QLabel* lb1 = nullptr;
     QListWidget* lstStraenge = nullptr;
+    QPushButton* cmdDimensionieren = nullptr;
 
   signals:
     // Double-click on a line: `Sb` has been set to its strand.
@@ -47,6 +51,9 @@ class frmStraenge : public EbenenFenster {
     // calculated twice, the list built anew.
     void nachAenderung();
     void doppelklick();
+
+    FensterLage dimLage_;      // the places of the sizing window and of its
+    FensterLage ergebnisLage_; // list while the overview is open
 };
 
 } // namespace vornak

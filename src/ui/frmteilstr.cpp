@@ -15,13 +15,19 @@
 #include "basis/anzeige.hpp"
 #include "basis/eingabefeld.hpp"
 #include "calc/berechnung.hpp"
+#include "calc/dimensionierung.hpp"
+#include "calc/grenzen.hpp"
 #include "calc/stufenwirkung.hpp"
+#include "calc/waermelast.hpp"
+#include "files/stoffwertdatei.hpp"
 #include "model/formatnum.hpp"
 #include "model/text.hpp"
 #include "model/wahlliste.hpp"
 #include "output/drawingsurface.hpp"
 #include "output/resist.hpp"
+#include "ui/frmgroesse.hpp"
 #include "ui/frmmulti.hpp"
+#include "ui/frmwaermelast.hpp"
 
 namespace vornak {
 
@@ -376,6 +382,24 @@ void frmTeilstr::bauen() {
     picSymbol->groesseTwips(kSymBreite, kSymHoehe);
     picSymbol->schrift(QStringLiteral("MS Sans Serif"), 8.25);
 
+    // The two windows beside the flow and the size; the keys are F2 and F3 in
+    // the boxes, so the buttons take no focus from them.
+    cmdQ = new QPushButton(QStringLiteral("Q..."), this);
+    cmdQ->setObjectName(QStringLiteral("cmdQ"));
+    cmdQ->setFocusPolicy(Qt::NoFocus);
+    cmdQ->setToolTip(QStringLiteral("Durchfluss aus Wärmeleistung (F2 in m' oder V')"));
+    setze(cmdQ, 7020, 960, 780, kZeile);
+    connect(cmdQ, &QPushButton::clicked, this, &frmTeilstr::durchflussAusLeistung);
+    cmdDim = new QPushButton(QStringLiteral("Dim..."), this);
+    cmdDim->setObjectName(QStringLiteral("cmdDim"));
+    cmdDim->setFocusPolicy(Qt::NoFocus);
+    cmdDim->setToolTip(QStringLiteral("Grösse vorschlagen (F3 in D, a oder b)"));
+    setze(cmdDim, 2340, 2580, 780, kZeile);
+    connect(cmdDim, &QPushButton::clicked, this, &frmTeilstr::groesseVorschlagen);
+    for (Eingabefeld* k : {txtDia, txtA1, txtA2})
+        connect(new QShortcut(QKeySequence(Qt::Key_F3), k, nullptr, nullptr, Qt::WidgetShortcut),
+                &QShortcut::activated, this, &frmTeilstr::groesseVorschlagen);
+
     // F6 in the name box inserts a section before the shown one.
     connect(new QShortcut(QKeySequence(Qt::Key_F6), txtTsbez, nullptr, nullptr, Qt::WidgetShortcut),
             &QShortcut::activated, this, &frmTeilstr::einfuegen);
@@ -406,7 +430,7 @@ void frmTeilstr::kastenVerbinden(Eingabefeld* k, Art art, int i) {
     connect(k, &Eingabefeld::betreten, this, [this, k, art, i] { kastenBetreten(k, art, i); });
     connect(k, &Eingabefeld::verlassen, this, [this, k, art, i] { kastenVerlassen(k, art, i); });
     if (art == Art::Rauigkeit || art == Art::Durchmesser || art == Art::Zeta || art == Art::Kv ||
-        art == Art::Nummer)
+        art == Art::Nummer || art == Art::Masse || art == Art::Volumen)
         connect(k, &Eingabefeld::waehlen, this, [this, art, i] { waehlen(art, i); });
 }
 
@@ -651,6 +675,7 @@ void frmTeilstr::geometrieZeigen(int rk) {
     for (QWidget* w : {static_cast<QWidget*>(lblA1), static_cast<QWidget*>(txtA1),
                        static_cast<QWidget*>(lblA2), static_cast<QWidget*>(txtA2)})
         w->setVisible(rk == 1);
+    cmdDim->setVisible(rk == 0 || rk == 1); // a general form has no series
     for (QWidget* w : {static_cast<QWidget*>(lblAka), static_cast<QWidget*>(txtAka),
                        static_cast<QWidget*>(lblUka), static_cast<QWidget*>(txtUka)})
         w->setVisible(rk == 2);
@@ -862,6 +887,10 @@ void frmTeilstr::waehlen(Art art, int i) {
     if (!t) return;
     const char dez = dezimalZeichen();
     const auto z = static_cast<std::size_t>(i);
+    if (art == Art::Masse || art == Art::Volumen) {
+        durchflussAusLeistung();
+        return;
+    }
     if (art == Art::Rauigkeit) {
         const auto wahl = liste("Rau");
         if (!wahl) return;
@@ -900,6 +929,59 @@ void frmTeilstr::waehlen(Art art, int i) {
     }
     // A choice from a list is an edit; the recalculation follows when the box is left.
     eingabeMelden();
+}
+
+void frmTeilstr::modalZeigen(const std::function<void()>& zeigen) {
+    waehlerOffen_ = true;
+    zeigen();
+    waehlerOffen_ = false;
+    // Back in this window, with the focus in the box that asked.
+    activateWindow();
+}
+
+void frmTeilstr::durchflussAusLeistung() {
+    if (!zeile()) return;
+    // The table is read when it is needed; without it c_p can still be typed.
+    Stoffwerte stoffe;
+    const DateiMeldung m = StoffwerteLesen(stoffe, p_.ProgPfad);
+    std::optional<WaermelastErgebnis> e;
+    modalZeigen([&] {
+        frmWaermelast f(p_, d_, waermeLage_, stoffe, m.ok ? std::string() : m.text, this);
+        e = f.exec();
+    });
+    Teilstrecke* t = zeile();
+    if (!e || !t) return;
+    const bool imFluss = focusWidget() == txtMpin || focusWidget() == txtVpin;
+    stromEintragen(*t, e->masse, e->eintrag);
+    eingabeMelden();
+    berechnen();
+    auffrischen();
+    angleichen();
+    // The box that asked may be locked now: the one with the flow takes the focus.
+    if (imFluss) (e->masse ? txtMpin : txtVpin)->setFocus(Qt::OtherFocusReason);
+}
+
+void frmTeilstr::groesseVorschlagen() {
+    Teilstrecke* t = zeile();
+    if (!t || !inRange(t->RK, 0, 1)) return;
+    Auslegungsgrenzen grenzen;
+    const GrenzenMeldung m = grenzenLesen(grenzenOrdner(p_.ProgPfad), grenzen);
+    if (!m.ok) nachricht(qs(m.text), QStringLiteral("Grösse vorschlagen"));
+    // The proposal starts from what the boxes hold now.
+    berechnen();
+    std::optional<Groesse> g;
+    modalZeigen([&] {
+        frmGroesse f(p_, d_, groesseLage_, p_.Sb, nb_, grenzen, this);
+        g = f.exec();
+    });
+    t = zeile();
+    if (!g || !t) return;
+    vornak::groesseSetzen(*t, *g);
+    rauigkeitVorgeben(*t, p_.Grd);
+    eingabeMelden();
+    berechnen();
+    auffrischen();
+    angleichen();
 }
 
 void frmTeilstr::einfuegen() {

@@ -8,6 +8,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +46,11 @@ class frmTeilstr : public EbenenFenster {
     void naechsteTeilstrecke();
     void vorherigerStrang();
     void naechsterStrang();
+    // F2 in m' or V' ("Q..."): the flow from a heat load or an air change.
+    void durchflussAusLeistung();
+    // F3 in D, a or b ("Dim..."): the smallest size of a series within the
+    // design limits.
+    void groesseVorschlagen();
 
     QLabel* lblS = nullptr;
     Eingabefeld* txtS = nullptr;
@@ -71,6 +77,7 @@ class frmTeilstr : public EbenenFenster {
     Eingabefeld* txtVpin = nullptr;
     QLabel* lbMpVp = nullptr;
     QLabel* lblMpVp = nullptr;
+    QPushButton* cmdQ = nullptr;
 
     QLabel* lblRK = nullptr;
     QComboBox* cboRK = nullptr;
@@ -88,6 +95,7 @@ class frmTeilstr : public EbenenFenster {
     Eingabefeld* txtAka = nullptr;
     QLabel* lblUka = nullptr;
     Eingabefeld* txtUka = nullptr;
+    QPushButton* cmdDim = nullptr;
     QLabel *lbDh = nullptr, *lblDh = nullptr, *lbAa = nullptr, *lblAa = nullptr;
     QLabel *lbVv = nullptr, *lblVv = nullptr, *lbPd = nullptr, *lblPd = nullptr;
     QLabel *lbRe = nullptr, *lblRe = nullptr, *lblFlow = nullptr;
@@ -184,8 +192,13 @@ class frmTeilstr : public EbenenFenster {
     void strang(int richtung);
     // The chooser list of `schluessel`: the chosen line, nothing when it was closed.
     std::optional<std::string> liste(const char* schluessel);
+    // Shows a modal window of the editor (`zeigen` runs it) as the chooser
+    // list is shown: coming back is no new activation.
+    void modalZeigen(const std::function<void()>& zeigen);
 
     FensterLage& multiLage_;
+    FensterLage waermeLage_;  // the places of the heat-load and the
+    FensterLage groesseLage_; // proposal windows while the editor is open
     int nb_ = 0;
     bool waehlerOffen_ = false; // the chooser list is open
     bool vomWaehler_ = false;   // the window lost the activation to the chooser

@@ -9,8 +9,10 @@
 #include <string>
 #include <vector>
 
+#include "bericht/simulationsanhang.hpp"
 #include "berichthilfe.hpp"
 #include "calc/auswertung.hpp"
+#include "calc/simulation.hpp"
 #include "files/auswertungdatei.hpp"
 #include "files/dateizugriff.hpp"
 #include "model/text.hpp"
@@ -61,6 +63,10 @@ TEST(Druckbericht, ExamplesMatchTheirReferenceReports) {
     o.voreinstellungen = false;
     o.netzauswertung = true;
     vergleichen(beispiel("Kaelte-Sole"), o, "Kaelte-Sole-3-Netzauswertung.txt");
+    // the heating example with the appendix "Simulation" (default limits)
+    o.netzauswertung = false;
+    o.simulation = true;
+    vergleichen(beispiel("Heizung-Einfamilienhaus"), o, "Heizung-Einfamilienhaus-3-Simulation.txt");
 }
 
 using Zeilen = std::vector<std::string>;
@@ -542,6 +548,117 @@ TEST(Druckbericht, AppendixNetzauswertung) {
     EXPECT_GE(zeilen, 100);
     EXPECT_GE(koepfe, 2);
     EXPECT_GE(seitenMitKopf, 1);
+}
+
+// The appendix "Simulation" after the strands and the other appendices, on pages
+// of its own; the report before it stays as it is without. It follows the
+// pump model, the closed strands and the noise limit it is given, and every
+// line keeps to the report's width.
+TEST(Druckbericht, AppendixSimulation) {
+    Projekt p = beispiel("Heizung-Einfamilienhaus");
+    p.Ben.Rand = {0, 0}; // columns are string positions
+    BerichtOptionen o = optionen();
+    o.voreinstellungen = true;
+    o.netzauswertung = true;
+    o.grenzen.fluessigkeit.dpGeraeusch = 5000; // low enough for controllers
+    const auto ohne = seiten(p, o);
+    o.simulation = true;
+    o.pumpe = PumpenArt::Kennlinie;
+    o.geschlossen = {3, 4};
+    const auto mit = seiten(p, o);
+    ASSERT_GT(mit.size(), ohne.size());
+    for (std::size_t k = 0; k + 1 < ohne.size(); ++k) EXPECT_EQ(mit[k], ohne[k]) << k;
+    EXPECT_EQ(zeileMit(ohne.back(), "Simulation"), -1);
+    EXPECT_NE(zeileMit(mit[ohne.size() - 1], "Teilstrecken über den Auslegungsgrenzen"), -1);
+
+    // from its title on, the pages hold the appendix's lines under their headers
+    SimVorgaben v;
+    v.pumpe = o.pumpe;
+    v.geschlossen = o.geschlossen;
+    v.geraeuschGrenze = 5000;
+    const SimErgebnis e = simulieren(p, v);
+    ASSERT_TRUE(e.ok) << e.fehler;
+    Zeilen anhang;
+    for (std::size_t k = ohne.size(); k < mit.size(); ++k) {
+        ASSERT_GT(mit[k].size(), 3u);
+        EXPECT_EQ(mit[k][1], versionsZeile(p));
+        anhang.insert(anhang.end(), mit[k].begin() + 3, mit[k].end());
+    }
+    ASSERT_FALSE(anhang.empty());
+    EXPECT_EQ(anhang[0], "Simulation");
+    std::string text;
+    for (std::string z : anhang) {
+        EXPECT_LE(zeichenAnzahl(z), 93u) << z;
+        while (!z.empty() && z.back() == ' ') z.pop_back();
+        text += z + "\n";
+    }
+    const std::string soll = anhangText(simulationsAnhang(p, e));
+    EXPECT_EQ(text.substr(0, soll.size()), soll);
+
+    EXPECT_EQ(spalte(anhang, zeileMit(anhang, "Pumpe"), "Kennlinie: feste Drehzahl"), 12);
+    EXPECT_NE(zeileMit(anhang, "über der Geräuschgrenze von 5000 Pa"), -1);
+    // each case under its name with the pump's duty, the user's choice last
+    int fall = -1;
+    for (const SimFall& f : e.faelle) {
+        do {
+            fall = zeileMit(anhang, f.name + " ", fall + 1);
+        } while (fall != -1 && anhang[static_cast<std::size_t>(fall)].rfind(f.name, 0) != 0);
+        ASSERT_NE(fall, -1) << f.name;
+        EXPECT_EQ(spalte(anhang, fall, "Kreis 1: "), 25) << f.name;
+    }
+    EXPECT_EQ(e.faelle.back().name, kSimAuswahl);
+    EXPECT_EQ(spalte(anhang, fall + 1, "geschlossen: Strang 3, 4"), 3);
+    // one line per flagged section, a recommendation wherever the case has one
+    int markiert = 0, empfohlen = 0;
+    for (const SimFall& f : e.faelle) {
+        for (const SimTeilstrecke& t : f.teilstrecken)
+            markiert += t.hinweisAbweichung || t.hinweisGeraeusch;
+        empfohlen += static_cast<int>(f.empfehlungen.size());
+    }
+    int zeilen = 0, regler = 0;
+    for (int i = 0; i < static_cast<int>(anhang.size()); ++i) {
+        zeilen += spalte(anhang, i, " %") == 74; // the deviation of a section's line
+        regler += anhang[static_cast<std::size_t>(i)].rfind("   Kreis 1: ", 0) == 0;
+    }
+    EXPECT_EQ(zeilen, markiert);
+    EXPECT_GT(empfohlen, 0);
+    EXPECT_EQ(regler, empfohlen);
+}
+
+// Over several pages a table broken by a page starts the next page with its
+// heading, a case's name never stands alone at the foot of a page, and no page
+// starts with an empty line. 100 equal strands, each its own circuit, whose
+// valves all lie above the noise limit: 100 lines in the case "Auslegung".
+TEST(Druckbericht, AppendixSimulationBreaksPagesWithItsHeadings) {
+    Projekt p = lang(100, 2);
+    mitStufen(p);
+    for (int S = 1; S <= 100; ++S) // each strand as computed, between points of its own
+        for (int N = 0; N <= 2; ++N) {
+            p.T(N, S).Ok = kTrue;
+            p.T(N, S).Pte += "-" + std::to_string(S);
+        }
+    BerichtOptionen o = optionen(kDetailZeile);
+    o.simulation = true;
+    const auto s = seiten(p, o);
+    std::size_t erste = 0;
+    while (erste < s.size() && zeileMit(s[erste], "Simulation") != 3) ++erste;
+    ASSERT_LT(erste + 2, s.size()) << "the appendix runs over more than two pages";
+    int zeilen = 0, fortgesetzt = 0;
+    for (std::size_t k = erste; k < s.size(); ++k) {
+        const Zeilen& z = s[k];
+        ASSERT_GT(z.size(), 4u);
+        EXPECT_NE(z[3], "") << "page " << k << " starts with an empty line";
+        std::size_t u = z.size() - 1;
+        while (u > 0 && z[u].find_first_not_of(' ') == std::string::npos) --u;
+        EXPECT_EQ(z[u].find(" offen "), std::string::npos) << "page " << k << " ends with a name";
+        EXPECT_NE(z[u].rfind("Auslegung ", 0), 0u) << "page " << k << " ends with a name";
+        if (k > erste && z[3].find(" % ") != std::string::npos)
+            ADD_FAILURE() << "page " << k << " goes on with a line without its heading";
+        if (k > erste && z[3].rfind("  S Strang", 0) == 0) ++fortgesetzt;
+        for (int i = 0; i < static_cast<int>(z.size()); ++i) zeilen += spalte(z, i, " %") == 74;
+    }
+    EXPECT_GE(fortgesetzt, 1);
+    EXPECT_GE(zeilen, 100);
 }
 
 // The text file: Windows-1252, CR LF, a form feed after each page; the date

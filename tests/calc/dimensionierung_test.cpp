@@ -404,6 +404,14 @@ TEST(Dimensionierung, OnlySectionsWithoutSizeUnlessAllAreAsked) {
     EXPECT_EQ(z.neu, "");
     // It keeps its size.
     EXPECT_EQ(z.alt, groesseText(p->T(1, 2)));
+    // The list a window shows: the changes, then the section no size served.
+    const std::vector<std::string> liste = dimensionierListe(e, ',');
+    ASSERT_EQ(liste.size(), 1 + e.geaendert.size() + 2 + 1);
+    EXPECT_EQ(liste[1].substr(0, 9), "  1   1  ");
+    EXPECT_NE(liste[1].find("0,1 "), std::string::npos) << liste[1];
+    EXPECT_EQ(liste[liste.size() - 3], "");
+    EXPECT_EQ(liste.back(), "  2   1  " + fitLinks(z.alt, 13) +
+                                "keine Grösse der Reihe reicht, auch nicht Kupferrohr 108 x 2,5");
     // A round section sized with rectangular ducts becomes rectangular.
     d.reihe = reiheSuchen(d.reihen, "Rechteck");
     d.strang = 1;

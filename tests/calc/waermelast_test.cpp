@@ -153,6 +153,47 @@ TEST(Waermelast, StartingMediumFollowsTheProjectsFluid) {
     EXPECT_FALSE(mediumVorschlag(p, s).ausFluid);
 }
 
+TEST(Waermelast, WhatTheWindowComputesAndWrites) {
+    const Stoffwerte s = ausgeliefert();
+    Projekt p;
+    p.Grd.Rhof = 977.76f;
+    p.Grd.Tim = 1;
+    WaermelastEingabe e;
+    e.medium = "Wasser";
+    e.t = 80;
+    e.Q = 25000;
+    e.dT = 20;
+    WaermelastErgebnis r = waermelastRechnen(p, s, e, ',');
+    EXPECT_TRUE(r.masse);
+    EXPECT_NEAR(r.eintrag, 1072.578, 1e-3); // kg/h, as above
+    EXPECT_NEAR(r.vp * 3600, 1072.578 / 977.76, 1e-5);
+    EXPECT_EQ(r.warnung, "");
+    // A c_p typed by hand wins over the table.
+    e.cp = 4.0;
+    EXPECT_NEAR(waermelastRechnen(p, s, e, ',').mp, 25000 / 80000.0, 1e-12);
+    e.cp = 0;
+    // Outside the table: the nearest row, and the window says so.
+    e.t = 105;
+    r = waermelastRechnen(p, s, e, ',');
+    EXPECT_NEAR(r.cp, 4.2106, 1e-6);
+    EXPECT_EQ(r.warnung, "Wasser: Tabelle von 0 bis 95 °C, c_p und Dichte bei 95 °C");
+    e.medium = "Thermoöl";
+    EXPECT_EQ(waermelastRechnen(p, s, e, ',').warnung, "kein c_p für Thermoöl");
+    EXPECT_EQ(waermelastRechnen(p, s, e, ',').mp, 0);
+    // Air: V' from the air change rate goes into V', in seconds here.
+    p.Grd.Rhof = 1.204f;
+    p.Grd.Tim = 0;
+    e.medium = "Luft";
+    e.t = 20;
+    e.luftwechsel = true;
+    e.n = 2;
+    e.V = 450;
+    r = waermelastRechnen(p, s, e, ',');
+    EXPECT_FALSE(r.masse);
+    EXPECT_FLOAT_EQ(r.eintrag, 0.25f);
+    EXPECT_NEAR(r.mp, 0.25 * 1.204, 1e-6);
+}
+
 TEST(Waermelast, FlowGoesIntoOneInputField) {
     Teilstrecke t;
     t.Vpin = 3;

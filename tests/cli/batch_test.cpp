@@ -734,6 +734,35 @@ TEST_F(BatchTest, BerichtMitAnhangNetzauswertung) {
         << l.fehler;
 }
 
+// The appendix "Simulation" after the report's last page with the pump model
+// and the closed strands of the command line; only with --report.
+TEST_F(BatchTest, BerichtMitAnhangSimulation) {
+    const std::string ein = beispiel("Heizung-Einfamilienhaus.dp");
+    const std::string txt = pfad("Bericht.txt");
+    Lauf l = starten({"--calc", ein, "--report", txt});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string ohne = dateiInhalt(txt);
+    l = starten({"--calc", ein, "--report", txt, "--simulation-anhang", "--pumpe", "kennlinie",
+                 "--geschlossen", "3,4"});
+    EXPECT_EQ(l.status, 0) << l.fehler;
+    const std::string mit = dateiInhalt(txt);
+    EXPECT_EQ(ohne.find("\r\nSimulation\r\n"), std::string::npos);
+    const std::size_t anhang = mit.find("Simulation\r\n");
+    ASSERT_NE(anhang, std::string::npos);
+    EXPECT_GT(anhang, ohne.size() - 200);
+    EXPECT_NE(mit.find("Kennlinie: feste Drehzahl", anhang), std::string::npos);
+    EXPECT_NE(mit.find("geschlossen: Strang 3, 4", anhang), std::string::npos);
+
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--calc", ein, "--simulation-anhang"},
+          std::vector<std::string>{"--calc", ein, "--report", txt, "--simulation-anhang",
+                                   "--simulation-anhang"}}) {
+        l = starten(args);
+        EXPECT_EQ(l.status, 2) << l.fehler;
+    }
+    EXPECT_EQ(l.fehler.find("--simulation-anhang"), std::string("vornak: ").size()) << l.fehler;
+}
+
 TEST_F(BatchTest, NetzauswertungMitDenGrenzenDesBenutzers) {
     // The program in a folder of its own with its start-up files and the
     // user's limits beside Userp.txt, where the windows save them.

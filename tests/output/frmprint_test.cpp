@@ -248,6 +248,33 @@ TEST(FrmPrint, AppendixNetzauswertungIsChosenAndKept) {
     EXPECT_FALSE(f->chkVoreinstellungen->isChecked());
 }
 
+// The appendix "Simulation": off at first, pages more when chosen, with the
+// pump model and the closed strands of the simulation window.
+TEST(FrmPrint, AppendixSimulationIsChosenAndKept) {
+    Umgebung u;
+    NetzBerechnen(u.p);
+    u.d.druckerAntworten.push_back(u.pdf("a.pdf"));
+    u.menue->trigger();
+    QPointer<frmPrint> f = u.fenster();
+    ASSERT_NE(f, nullptr);
+    ASSERT_TRUE(QTest::qWaitForWindowActive(f));
+    EXPECT_FALSE(f->chkSimulation->isChecked());
+    EXPECT_EQ(f->chkSimulation->text(), QStringLiteral("Anhang &Simulation"));
+    QTest::mouseClick(f->cmdA, Qt::LeftButton);
+    const int ohne = pdfSeiten(u.pdf("a.pdf"));
+    ASSERT_GT(ohne, 0);
+    QTest::mouseClick(f->chkSimulation, Qt::LeftButton, {},
+                      QPoint(5, f->chkSimulation->height() / 2));
+    EXPECT_TRUE(f->chkSimulation->isChecked());
+    QTest::mouseClick(f->cmdA, Qt::LeftButton);
+    EXPECT_GT(pdfSeiten(u.pdf("a.pdf")), ohne);
+    EXPECT_TRUE(u.d.nachrichten.empty());
+
+    ASSERT_NE(u.wiederOeffnen(f), nullptr);
+    EXPECT_TRUE(f->chkSimulation->isChecked());
+    EXPECT_FALSE(f->chkNetzauswertung->isChecked());
+}
+
 TEST(FrmPrint, PrinterFailureIsReportedWithoutOk) {
     Umgebung u;
     NetzBerechnen(u.p);

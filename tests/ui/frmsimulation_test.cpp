@@ -32,6 +32,7 @@ class FrmSimulationTest : public ::testing::Test {
     SkriptWache wache{d};
     FensterLage lage;
     QTemporaryDir grenzen; // no Auslegungsgrenzen.txt: the defaults, 20 kPa
+    DruckBereich wahl;     // the choices the window shares with the print window
 
     FrmSimulationTest() {
         p.Obco = "Teillast";
@@ -78,7 +79,7 @@ class FrmSimulationTest : public ::testing::Test {
 } // namespace
 
 TEST_F(FrmSimulationTest, CasesTableAndClosedStrands) {
-    frmSimulation f(p, d, lage, grenzen.path().toStdString());
+    frmSimulation f(p, d, lage, grenzen.path().toStdString(), wahl);
     test::zeigen(f);
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Vornak-54      Simulation      Teillast"));
     ASSERT_EQ(f.cboFall->count(), 3) << f.lblMeld->text().toStdString();
@@ -112,10 +113,22 @@ TEST_F(FrmSimulationTest, CasesTableAndClosedStrands) {
     EXPECT_EQ(f.cboFall->itemText(3), QStringLiteral("Auswahl geschlossen"));
     EXPECT_EQ(f.ergebnis().faelle[3].geschlossen, std::vector<int>{3});
     EXPECT_TRUE(d.nachrichten.empty());
+
+    // The choices are kept for the report's appendix and for the window's
+    // next opening.
+    EXPECT_EQ(wahl.pumpe, PumpenArt::Kennlinie);
+    EXPECT_EQ(wahl.geschlossen, std::vector<int>{3});
+    frmSimulation wieder(p, d, lage, grenzen.path().toStdString(), wahl);
+    test::zeigen(wieder);
+    EXPECT_EQ(wieder.cboPumpe->currentIndex(), 2);
+    ASSERT_EQ(wieder.lstZu->count(), 3);
+    EXPECT_EQ(wieder.lstZu->item(2)->checkState(), Qt::Checked);
+    EXPECT_EQ(wieder.lstZu->item(1)->checkState(), Qt::Unchecked);
+    EXPECT_EQ(wieder.cboFall->count(), 4);
 }
 
 TEST_F(FrmSimulationTest, DoubleClickOpensTheSectionAndFaultsShowRed) {
-    frmSimulation f(p, d, lage, grenzen.path().toStdString());
+    frmSimulation f(p, d, lage, grenzen.path().toStdString(), wahl);
     test::zeigen(f);
     QSignalSpy oeffnen(&f, &frmSimulation::teilstreckeOeffnen);
     emit f.tblFall->cellDoubleClicked(zeileVon(f, 3), 2);
