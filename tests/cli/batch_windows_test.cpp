@@ -90,7 +90,12 @@ class BatchWindowsTest : public ::testing::Test {
         const fs::path exe = fs::absolute(pfadAusUtf8(VORNAK_EXE));
         std::wstring zeile = argument(exe.wstring());
         for (const std::string& a : args) zeile += L" " + argument(pfadAusUtf8(a).wstring());
-        const fs::path aus = tmp_ / "stdout", fehler = tmp_ / "stderr";
+        // Files of their own for each run: under Wine the desktop process that
+        // the first program with a window starts inherits that program's
+        // handles and keeps the files of its run open.
+        ++laeufe_;
+        const fs::path aus = tmp_ / ("stdout" + std::to_string(laeufe_)),
+                       fehler = tmp_ / ("stderr" + std::to_string(laeufe_));
         Lauf l;
         HANDLE o = ausgabeDatei(aus), e = ausgabeDatei(fehler);
         if (o != INVALID_HANDLE_VALUE && e != INVALID_HANDLE_VALUE) {
@@ -118,6 +123,7 @@ class BatchWindowsTest : public ::testing::Test {
     }
 
     fs::path tmp_;
+    int laeufe_ = 0;
 };
 
 std::string beispiel(const std::string& name) {

@@ -168,18 +168,24 @@ TEST(FensterDrucken, PrintsTheWindowImageAfterThePrinterDialog) {
         QDir::toNativeSeparators(dir.filePath("fehlt/g.pdf")) + QStringLiteral(": ")))
         << d.nachrichtTexte()[0].toStdString();
 
-    // The graphic never prints onto the open project's file.
+    // The graphic never prints onto the open project's file (here through its
+    // link, on Windows named as it is).
+#ifndef _WIN32
+    const QString ziel = dir.filePath("link.pdf");
+#else
+    const QString ziel = dir.filePath("echt.pdf");
+    ASSERT_TRUE(QFile::copy(dir.filePath("f.pdf"), ziel));
+#endif
     const std::string projekt = QDir::toNativeSeparators(dir.filePath("echt.pdf")).toStdString();
     const QByteArray vorher = [&] {
         QFile f(dir.filePath("echt.pdf"));
         return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
     }();
-    d.druckerAntworten = {dir.filePath("link.pdf")};
+    d.druckerAntworten = {ziel};
     EXPECT_FALSE(fensterbildDrucken(d, &s, {projekt}));
     ASSERT_EQ(d.nachrichtTexte().size(), 2);
     EXPECT_EQ(d.nachrichtTexte()[1].toStdString(),
-              "Fehler beim Speichern von " +
-                  QDir::toNativeSeparators(dir.filePath("link.pdf")).toStdString() +
+              "Fehler beim Speichern von " + QDir::toNativeSeparators(ziel).toStdString() +
                   ": dieselbe Datei wie das Projekt " + projekt);
     QFile f(dir.filePath("echt.pdf"));
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));

@@ -13,6 +13,7 @@
 #include <QTest>
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <vector>
 
 #include "../ui/fensterhilfe.hpp"
 #include "../ui/strangbeispiel.hpp"
@@ -302,16 +303,19 @@ TEST(FrmPrint, PdfNeverReplacesTheProjectNorAFifo) {
         f.write("Projekt");
     }
     u.p.SpeicherPfad = projekt.toStdString();
-    ASSERT_TRUE(QFile::link(projekt, u.pdf("Projekt.pdf")));
-    ASSERT_EQ(::mkfifo(u.pdf("fifo.pdf").toLocal8Bit().constData(), 0600), 0);
-    const struct {
+    struct Fall {
         QString ziel;
         QString grund;
-    } faelle[] = {
-        {projekt, QStringLiteral("dieselbe Datei wie das Projekt ") + projekt},
-        {u.pdf("Projekt.pdf"), QStringLiteral("dieselbe Datei wie das Projekt ") + projekt},
-        {u.pdf("fifo.pdf"), QStringLiteral("keine gewöhnliche Datei")},
     };
+    std::vector<Fall> faelle = {
+        {projekt, QStringLiteral("dieselbe Datei wie das Projekt ") + projekt}};
+#ifndef _WIN32 // (Windows' links are shortcut files, and it has no fifos)
+    ASSERT_TRUE(QFile::link(projekt, u.pdf("Projekt.pdf")));
+    ASSERT_EQ(::mkfifo(u.pdf("fifo.pdf").toLocal8Bit().constData(), 0600), 0);
+    faelle.push_back(
+        {u.pdf("Projekt.pdf"), QStringLiteral("dieselbe Datei wie das Projekt ") + projekt});
+    faelle.push_back({u.pdf("fifo.pdf"), QStringLiteral("keine gewöhnliche Datei")});
+#endif
     for (const auto& f : faelle) {
         u.d.druckerAntworten.push_back(f.ziel);
         u.d.nachrichten.clear();
@@ -329,8 +333,10 @@ TEST(FrmPrint, PdfNeverReplacesTheProjectNorAFifo) {
     QFile f(projekt);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Projekt"));
+#ifndef _WIN32
     EXPECT_TRUE(QFileInfo(u.pdf("fifo.pdf")).exists());
     EXPECT_FALSE(QFileInfo(u.pdf("fifo.pdf")).isFile());
+#endif
 }
 
 } // namespace

@@ -50,13 +50,14 @@ QImage bild(const Projekt& p, float Zo) {
     return s.bild();
 }
 
-// A filled blue square of 50 x 50 twips centred on (x, y): its pixels beside
-// the lines through the centre are blue.
+// A filled blue square of 50 x 50 twips centred on (x, y): its pixels left of
+// the axis, above and below the line through the centre, are blue. (The
+// node's name is written right of the axis; Windows' font engine lets its
+// first letter touch the square's right edge.)
 bool blauesQuadrat(const QImage& b, double x, double y) {
     const int cx = pix(x), cy = pix(y);
-    for (int dx : {-1, 1})
-        for (int dy : {-1, 1})
-            if (b.pixel(cx + dx, cy + dy) != kBlau.rgb()) return false;
+    for (int dy : {-1, 1})
+        if (b.pixel(cx - 1, cy + dy) != kBlau.rgb()) return false;
     return true;
 }
 
