@@ -1,7 +1,9 @@
 #include "basis/schriften.hpp"
 
+#include <QApplication>
 #include <QDir>
 #include <QFontDatabase>
+#include <QFontInfo>
 #include <QGuiApplication>
 #include <QStringList>
 #include <array>
@@ -71,17 +73,52 @@ QFont schriftFuer(const QString& name, double punkte, bool fett) {
     return f;
 }
 
+namespace {
+
+// A font of the system that it cannot give: not installed, or a name that
+// stands for another font (Windows' "MS Shell Dlg") which is missing too, so
+// that some other font of the machine comes instead (Wine without its own
+// fonts hands over a serif of the host).
+bool schriftFehlt(const QFont& f) {
+    if (!QFontDatabase::hasFamily(f.family())) return true;
+    const QString echt = QFontInfo(f).family();
+    if (echt.compare(f.family(), Qt::CaseInsensitive) == 0) return false;
+    static const QStringList kWindows = {QStringLiteral("Segoe UI"),
+                                         QStringLiteral("Tahoma"),
+                                         QStringLiteral("Microsoft Sans Serif"),
+                                         QStringLiteral("MS Sans Serif"),
+                                         QStringLiteral("Arial"),
+                                         QStringLiteral("Verdana")};
+    return !kWindows.contains(echt, Qt::CaseInsensitive);
+}
+
+QFont ersatzSchrift(QFont f) {
+    f.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
+    f.setStyleHint(QFont::SansSerif);
+    return f;
+}
+
+} // namespace
+
 int mitgelieferteSchriften(const QString& programmOrdner) {
     const QDir ordner(programmOrdner + QStringLiteral("/fonts"));
     int n = 0;
     for (const QString& datei :
          ordner.entryList({QStringLiteral("*.ttf"), QStringLiteral("*.otf")}, QDir::Files))
         if (QFontDatabase::addApplicationFont(ordner.filePath(datei)) >= 0) ++n;
-    QFont standard = QGuiApplication::font();
-    if (n > 0 && !QFontDatabase::hasFamily(standard.family())) {
-        standard.setFamilies({QStringLiteral("DejaVu Sans"), QStringLiteral("Liberation Sans")});
-        standard.setStyleHint(QFont::SansSerif);
-        QGuiApplication::setFont(standard);
+    if (n == 0) return n;
+    if (schriftFehlt(QGuiApplication::font()))
+        QGuiApplication::setFont(ersatzSchrift(QGuiApplication::font()));
+    // The system's fonts of menus, message boxes and tips (on Windows those of
+    // its settings) likewise.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        for (const char* art :
+             {"QMenuBar", "QMenu", "QMessageBox", "QTipLabel", "QStatusBar", "QHeaderView",
+              "QAbstractItemView", "QComboMenuItem", "QComboLineEdit", "QDockWidgetTitle",
+              "QMdiSubWindowTitleBar", "QSmallFont", "QMiniFont"}) {
+            const QFont f = QApplication::font(art);
+            if (schriftFehlt(f)) QApplication::setFont(ersatzSchrift(f), art);
+        }
     }
     return n;
 }

@@ -28,9 +28,9 @@ inline QFont formSchrift(const QString& name, double punkte, bool fett = false) 
 
 // Registers the fonts that ship in the folder "fonts" of the program's folder
 // (the Windows program brings the free fonts above along) for this run.
-// Where the system's font for the windows is not installed (Wine without its
-// fonts falls back to a serif), the windows take "DejaVu Sans" in the same
-// size, as on Linux. Needs the application object. Returns the number of
+// Where the system's font for the windows, its menus or its message boxes is
+// not installed (Wine without its fonts falls back to a serif), they take
+// "DejaVu Sans" in the same size, as on Linux. Needs the application object. Returns the number of
 // fonts registered.
 int mitgelieferteSchriften(const QString& programmOrdner);
 
