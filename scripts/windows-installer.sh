@@ -96,9 +96,18 @@ trap 'WINEPREFIX="$PROBE/wine" wineserver -k 2>/dev/null || true; rm -rf "$PROBE
 wine_prefix "$PROBE/wine"
 fehler=0
 nein() { echo "FEHLT: $*" >&2; fehler=1; }
+# Each Wine program of the check runs alone: the next one starts after the
+# Wine server of the last one has ended. (One that starts while the server
+# shuts down may lose its connection to it; and the desktop process that the
+# report run starts without a display would take the main window below.)
+allein() {
+    local s=0
+    wine "$@" || s=$?
+    wineserver -w
+    return $s
+}
 
-wine "$SETUP" /S
-wineserver -w
+allein "$SETUP" /S
 PROG="$WINEPREFIX/drive_c/Program Files/Vornak"
 WPROG='C:\Program Files\Vornak'
 STARTMENUE="$WINEPREFIX/drive_c/ProgramData/Microsoft/Windows/Start Menu/Programs/Vornak.lnk"
@@ -111,18 +120,18 @@ done
 # (a value's text first, then searched: see the report text below)
 regwert() {
     local w
-    w="$(wine reg query "$1" /ve 2>/dev/null | tr -d '\r')" || true
+    w="$(allein reg query "$1" /ve 2>/dev/null | tr -d '\r')" || true
     printf '%s\n' "$w"
 }
 regwert 'HKLM\Software\Classes\.dp' | grep -q 'Vornak\.Projekt' || nein "file type .dp"
 regwert 'HKLM\Software\Classes\Vornak.Projekt\shell\open\command' |
     grep -qF "\"$WPROG\\vornak-gui.exe\" \"%1\"" || nein "open command of .dp files"
-deinst="$(wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornak' \
+deinst="$(allein reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornak' \
     /v UninstallString 2>/dev/null)" || true
 grep -q 'Deinstallieren.exe' <<<"$deinst" || nein "uninstall entry"
 
 # The installed program writes the report of the heating example.
-wine "$PROG/vornak.exe" --calc "$WPROG\\examples\\Heizung-Einfamilienhaus.dp" \
+allein "$PROG/vornak.exe" --calc "$WPROG\\examples\\Heizung-Einfamilienhaus.dp" \
      --report 'C:\bericht.pdf' || nein "report of the installed program (status $?)"
 if [ -f "$WINEPREFIX/drive_c/bericht.pdf" ]; then
     # (the text first: "grep -q" ends early, and pdftotext's broken pipe would
@@ -150,14 +159,15 @@ xvfb-run -a -s '-screen 0 1600x1000x24' bash -c '
     wineserver -k
     exit 1' fenster "$PROG" "$WPROG" "$BILD" || nein "main window with the heating example"
 
-wine "$PROG/Deinstallieren.exe" /S
-wineserver -w
+# (the uninstaller copies itself away and runs from there: the wait after it
+# covers that copy too)
+allein "$PROG/Deinstallieren.exe" /S
 sleep 2
 wineserver -w
 [ -e "$PROG" ] && nein "program folder removed by the uninstaller: $(ls -A "$PROG" | head -5)"
 [ -e "$STARTMENUE" ] && nein "start menu entry removed"
 regwert 'HKLM\Software\Classes\.dp' | grep -q 'Vornak' && nein "file type removed"
-wine reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornak' >/dev/null 2>&1 &&
+allein reg query 'HKLM\Software\Microsoft\Windows\CurrentVersion\Uninstall\Vornak' >/dev/null 2>&1 &&
     nein "uninstall entry removed"
 
 if [ $fehler -ne 0 ]; then
