@@ -9,6 +9,7 @@
 #include <limits>
 
 #include "basis/anzeige.hpp"
+#include "basis/bausteine.hpp"
 #include "basis/eingabefeld.hpp"
 #include "bericht/druckbericht.hpp"
 #include "model/text.hpp"
@@ -24,12 +25,6 @@ namespace {
 constexpr int kBreite = 7080;
 constexpr int kInnenHoehe = 4170;
 constexpr double kSeitenHoeheVorgabe = 10.9;
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 } // namespace
 

@@ -3,10 +3,8 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QLabel>
 #include <QListWidget>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
@@ -14,9 +12,10 @@
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/bausteine.hpp"
+#include "basis/eingabefeld.hpp"
 #include "model/text.hpp"
 #include "ui/ebenenfenster.hpp"
-#include "basis/eingabefeld.hpp"
 
 namespace vornak {
 
@@ -32,21 +31,6 @@ QRadioButton* option(QWidget* eltern, const char* name, const QString& text) {
     auto* o = new QRadioButton(text, eltern);
     o->setObjectName(QString::fromLatin1(name));
     return o;
-}
-
-// Runs `fenster` modally until it sends `geschlossen`; false when it was destroyed.
-template <class F> bool modal(F* fenster, QWidget* fokus) {
-    fenster->setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    QObject::connect(fenster, &F::geschlossen, &schleife, &QEventLoop::quit);
-    QObject::connect(fenster, &QObject::destroyed, &schleife, &QEventLoop::quit);
-    fenster->show();
-    fenster->raise();
-    fenster->activateWindow();
-    fokus->setFocus();
-    QPointer<F> selbst(fenster);
-    schleife.exec();
-    return !selbst.isNull();
 }
 
 } // namespace
@@ -134,7 +118,7 @@ Dimensionierung frmDimensionieren::auftrag() const {
 }
 
 std::optional<Dimensionierung> frmDimensionieren::exec() {
-    if (!modal(this, static_cast<QWidget*>(cboReihe))) return std::nullopt;
+    if (!modalZeigen(this, static_cast<QWidget*>(cboReihe))) return std::nullopt;
     return antwort_;
 }
 
@@ -197,7 +181,7 @@ frmDimErgebnis::frmDimErgebnis(Projekt& p, Dialoge& d, FensterLage& lage,
 }
 
 void frmDimErgebnis::exec() {
-    modal(this, static_cast<QWidget*>(cmdOk));
+    modalZeigen(this, static_cast<QWidget*>(cmdOk));
 }
 
 void frmDimErgebnis::closeEvent(QCloseEvent* e) {

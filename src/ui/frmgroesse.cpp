@@ -2,17 +2,16 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QSignalBlocker>
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/bausteine.hpp"
+#include "basis/eingabefeld.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "ui/ebenenfenster.hpp"
-#include "basis/eingabefeld.hpp"
 
 namespace vornak {
 
@@ -23,12 +22,6 @@ constexpr int kHoehe = 3900;
 constexpr int kLinks = 120;
 constexpr int kFeld = 1500;
 constexpr int kZeile = 285;
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 Eingabefeld* feld(QWidget* eltern, const char* name, double wert) {
     auto* t = new Eingabefeld(name, eltern);
@@ -216,17 +209,7 @@ void frmGroesse::vorschlagen() {
 }
 
 std::optional<Groesse> frmGroesse::exec() {
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    connect(this, &frmGroesse::geschlossen, &schleife, &QEventLoop::quit);
-    connect(this, &QObject::destroyed, &schleife, &QEventLoop::quit);
-    show();
-    raise();
-    activateWindow();
-    cboReihe->setFocus();
-    QPointer<frmGroesse> selbst(this);
-    schleife.exec();
-    if (!selbst) return std::nullopt;
+    if (!modalZeigen(this, static_cast<QWidget*>(cboReihe))) return std::nullopt;
     return antwort_;
 }
 

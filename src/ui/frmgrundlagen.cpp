@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/bausteine.hpp"
 #include "basis/eingabefeld.hpp"
 #include "model/grundlagen.hpp"
 
@@ -20,12 +21,6 @@ constexpr int kSpalte2 = 2340;
 constexpr int kFeldBreite = 2100;
 constexpr int kListenBreite = 4320;
 constexpr int kZeile = 285; // height of a box or list
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 QComboBox* liste(QWidget* eltern, const char* name) {
     auto* c = new QComboBox(eltern);

@@ -6,6 +6,7 @@
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/bausteine.hpp"
 #include "basis/eingabefeld.hpp"
 #include "basis/schriften.hpp"
 #include "files/stellorgandatei.hpp"
@@ -25,12 +26,6 @@ constexpr int kRechts = 4800;     // left edge of the buttons
 constexpr int kStufenOben = 2580; // top of step row 0
 constexpr int kStufe = 300;       // distance of the step rows
 constexpr int kZeile = 285;       // height of a box
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
     auto* b = new QPushButton(text, eltern);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "basis/anzeige.hpp"
+#include "basis/bausteine.hpp"
 #include "basis/eingabefeld.hpp"
 #include "calc/berechnung.hpp"
 #include "model/text.hpp"
@@ -26,12 +27,6 @@ QPushButton* knopf(QWidget* eltern, const char* name, const QString& text) {
     auto* b = new QPushButton(text, eltern);
     b->setObjectName(QString::fromLatin1(name));
     return b;
-}
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
 }
 
 } // namespace

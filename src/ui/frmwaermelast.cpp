@@ -2,19 +2,18 @@
 
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QEventLoop>
 #include <QLabel>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
 #include <climits>
 
 #include "basis/anzeige.hpp"
+#include "basis/bausteine.hpp"
+#include "basis/eingabefeld.hpp"
 #include "calc/grenzen.hpp"
 #include "calc/stufenwirkung.hpp"
 #include "ui/ebenenfenster.hpp"
-#include "basis/eingabefeld.hpp"
 
 namespace vornak {
 
@@ -27,12 +26,6 @@ constexpr int kSpalte2 = 3300;
 constexpr int kText = 1500; // width of a caption
 constexpr int kFeld = 1500; // width of a box
 constexpr int kZeile = 285; // height of a box
-
-QLabel* beschriftung(QWidget* eltern, const char* name, const QString& text) {
-    auto* l = new QLabel(text, eltern);
-    l->setObjectName(QString::fromLatin1(name));
-    return l;
-}
 
 } // namespace
 
@@ -140,17 +133,7 @@ frmWaermelast::frmWaermelast(Projekt& p, Dialoge& d, FensterLage& lage, const St
 }
 
 std::optional<WaermelastErgebnis> frmWaermelast::exec() {
-    setWindowModality(Qt::ApplicationModal);
-    QEventLoop schleife;
-    connect(this, &frmWaermelast::geschlossen, &schleife, &QEventLoop::quit);
-    connect(this, &QObject::destroyed, &schleife, &QEventLoop::quit);
-    show();
-    raise();
-    activateWindow();
-    txtQ->setFocus();
-    QPointer<frmWaermelast> selbst(this);
-    schleife.exec();
-    if (!selbst) return std::nullopt;
+    if (!modalZeigen(this, static_cast<QWidget*>(txtQ))) return std::nullopt;
     return antwort_;
 }
 
