@@ -83,16 +83,8 @@ frmDimensionieren::frmDimensionieren(Projekt& p, Dialoge& d, FensterLage& lage, 
     optAlle->setGeometry(px(halb), px(420), px(halb - kLinks), px(285));
     lblReihe->setGeometry(px(kLinks), px(900), px(kFeld), px(240));
     cboReihe->setGeometry(px(kLinks), px(1140), px(kBreite - 2 * kLinks), px(kZeile + 30));
-    const int spalte = kLinks + kFeld + 120;
     const AuslegungsFelder& f = felder;
-    f.lblRmax->setGeometry(px(kLinks), px(1560), px(kFeld), px(240));
-    f.txtRmax->setGeometry(px(kLinks), px(1800), px(kFeld), px(kZeile));
-    f.lblVmax->setGeometry(px(spalte), px(1560), px(kFeld), px(240));
-    f.txtVmax->setGeometry(px(spalte), px(1800), px(kFeld), px(kZeile));
-    f.lblVerhaeltnis->setGeometry(px(2 * spalte), px(1560), px(kFeld), px(240));
-    f.txtVerhaeltnis->setGeometry(px(2 * spalte), px(1800), px(kFeld - 300), px(kZeile));
-    f.lblHoehe->setGeometry(px(3 * spalte - 300), px(1560), px(kFeld), px(240));
-    f.txtHoehe->setGeometry(px(3 * spalte - 300), px(1800), px(kFeld - 300), px(kZeile));
+    f.platzieren(1560, [this](int t) { return px(t); });
     cmdDimensionieren->setGeometry(px(kLinks), px(2400), px(1800), px(375));
     lblHlz->setGeometry(px(kLinks), px(3480), px(kBreite - 2 * kLinks), px(255));
     setFixedSize(px(kBreite), px(kHoehe));

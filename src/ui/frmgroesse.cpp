@@ -45,6 +45,19 @@ void AuslegungsFelder::anlegen(QWidget* eltern, const Leitungsgrenzen& g) {
     txtVmax->setToolTip(QStringLiteral("0 oder leer: keine Grenze"));
 }
 
+void AuslegungsFelder::platzieren(int oben, const std::function<int(int)>& px) const {
+    const int spalte = kLinks + kFeld + 120;
+    const int unten = oben + 240;
+    lblRmax->setGeometry(px(kLinks), px(oben), px(kFeld), px(240));
+    txtRmax->setGeometry(px(kLinks), px(unten), px(kFeld), px(kZeile));
+    lblVmax->setGeometry(px(spalte), px(oben), px(kFeld), px(240));
+    txtVmax->setGeometry(px(spalte), px(unten), px(kFeld), px(kZeile));
+    lblVerhaeltnis->setGeometry(px(2 * spalte), px(oben), px(kFeld), px(240));
+    txtVerhaeltnis->setGeometry(px(2 * spalte), px(unten), px(kFeld - 300), px(kZeile));
+    lblHoehe->setGeometry(px(3 * spalte - 300), px(oben), px(kFeld), px(240));
+    txtHoehe->setGeometry(px(3 * spalte - 300), px(unten), px(kFeld - 300), px(kZeile));
+}
+
 Leitungsgrenzen AuslegungsFelder::grenzen() const {
     Leitungsgrenzen g;
     g.rMax = zahlAusTextLokal(txtRmax->text());
@@ -109,18 +122,10 @@ frmGroesse::frmGroesse(Projekt& p, Dialoge& d, FensterLage& lage, int S, int N,
     hilfeZeile(QStringLiteral(" F1 = Hilfe      Esc = Abbrechen"));
     exitKnopf(QStringLiteral("X"));
 
-    const int spalte = kLinks + kFeld + 120;
     lblReihe->setGeometry(px(kLinks), px(120), px(kFeld), px(240));
     cboReihe->setGeometry(px(kLinks), px(360), px(kBreite - 2 * kLinks), px(kZeile + 30));
     const AuslegungsFelder& f = felder;
-    f.lblRmax->setGeometry(px(kLinks), px(780), px(kFeld), px(240));
-    f.txtRmax->setGeometry(px(kLinks), px(1020), px(kFeld), px(kZeile));
-    f.lblVmax->setGeometry(px(spalte), px(780), px(kFeld), px(240));
-    f.txtVmax->setGeometry(px(spalte), px(1020), px(kFeld), px(kZeile));
-    f.lblVerhaeltnis->setGeometry(px(2 * spalte), px(780), px(kFeld), px(240));
-    f.txtVerhaeltnis->setGeometry(px(2 * spalte), px(1020), px(kFeld - 300), px(kZeile));
-    f.lblHoehe->setGeometry(px(3 * spalte - 300), px(780), px(kFeld), px(240));
-    f.txtHoehe->setGeometry(px(3 * spalte - 300), px(1020), px(kFeld - 300), px(kZeile));
+    f.platzieren(780, [this](int t) { return px(t); });
     lblJetzt->setGeometry(px(kLinks), px(1500), px(1000), px(240));
     lblJetztWert->setGeometry(px(kLinks + 1000), px(1500), px(kBreite - 1120 - kLinks), px(240));
     lblVorschlag->setGeometry(px(kLinks), px(1860), px(1000), px(240));

@@ -6,6 +6,7 @@
 // is modal and answers with the size to take, or with nothing.
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -34,6 +35,9 @@ struct AuslegungsFelder {
 
     // Creates the boxes with the limits of `g`, the aspect ratio 4 and no height.
     void anlegen(QWidget* eltern, const Leitungsgrenzen& g);
+    // Lays the four labels out in a row at `oben` (twips), the boxes below
+    // them; `px` turns the window's twips into pixels.
+    void platzieren(int oben, const std::function<int(int)>& px) const;
     Leitungsgrenzen grenzen() const;
     RechteckRegel rechteck() const;
 };
